@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace Log = platform::Log;
+
+}  // namespace engine
