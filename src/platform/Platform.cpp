@@ -1,0 +1,21 @@
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+Settings WithLogLevelApplied(Settings settings) {
+    Log::SetLevel(settings.logLevel);
+    return settings;
+}
+
+}  // namespace
+
+Platform::Platform(Settings chosen)
+    : settings(WithLogLevelApplied(std::move(chosen))),
+      dataFolder(settings.dataDir),
+      clock(settings.simulated),
+      device(settings, dataFolder),
+      http(mailbox, device.IsReachable()),
+      prefs(dataFolder) {}
+
+}  // namespace platform

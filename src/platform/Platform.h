@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Device.h"
+#include "platform/DeviceClock.h"
+#include "platform/Mailbox.h"
+#include "platform/Settings.h"
+#include "platform/network/HttpClient.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+
+namespace platform {
+
+/// Everything outside the game, apart from what it sees and hears. The main loop runs what arrives in `mailbox` and
+/// calls `prefs.EndFrame()`, once a frame each.
+struct Platform {
+    /// Also sets the log level. Throws StartupError.
+    explicit Platform(Settings chosen);
+
+    const Settings settings;
+    const Mailbox mailbox;
+    const DataFolder dataFolder;
+    DeviceClock clock;
+    Device device;
+    HttpClient http;
+    /// Destroyed before `http`, so that saving never waits for the network.
+    Preferences prefs;
+};
+
+}  // namespace platform
