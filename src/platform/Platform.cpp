@@ -16,6 +16,12 @@ Platform::Platform(Settings chosen)
       clock(settings.simulated),
       device(settings, dataFolder),
       http(mailbox, device.IsReachable()),
-      prefs(dataFolder) {}
+      prefs(dataFolder),
+      sntp(settings, clock, mailbox),
+      clockPlugin(dataFolder, clock),
+      reminders(dataFolder),
+      remoteConfig(settings, dataFolder, clock, http, mailbox),
+      analytics(dataFolder, mailbox),
+      push(device, mailbox) {}
 
 }  // namespace platform

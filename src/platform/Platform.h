@@ -5,6 +5,12 @@
 #include "platform/Mailbox.h"
 #include "platform/Settings.h"
 #include "platform/network/HttpClient.h"
+#include "platform/network/SntpClient.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/ClockPlugin.h"
+#include "platform/services/PushClient.h"
+#include "platform/services/Reminders.h"
+#include "platform/services/RemoteConfigClient.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 
@@ -24,6 +30,13 @@ struct Platform {
     HttpClient http;
     /// Destroyed before `http`, so that saving never waits for the network.
     Preferences prefs;
+
+    SntpClient sntp;
+    ClockPlugin clockPlugin;
+    Reminders reminders;
+    RemoteConfigClient remoteConfig;
+    AnalyticsClient analytics;
+    PushClient push;
 };
 
 }  // namespace platform

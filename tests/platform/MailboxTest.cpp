@@ -1,8 +1,8 @@
-#include "platform/Mailbox.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
+
+#include "platform/Mailbox.h"
 
 namespace platform {
 namespace {
