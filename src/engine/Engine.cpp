@@ -1,0 +1,87 @@
+#include "engine/Engine.h"
+
+#include <random>
+
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweener.h"
+#include "platform/Platform.h"
+
+namespace engine {
+
+// The scene comes last, so that components can rely on the other services even in their destructors.
+struct Engine::Services {
+    Services(AssetFolders folders, Vec2 windowPixels) : assets(std::move(folders)), screen(windowPixels) {}
+
+    Assets assets;
+    Screen screen;
+    Input input;
+    Scheduler scheduler;
+    Tweener tweener;
+    Scene scene;
+};
+
+Engine::Engine(platform::Platform& host, AssetFolders folders) : host(host) {
+    StaticBase::ResetAll();
+    Random::Seed(host.settings.seed ? *host.settings.seed : std::random_device{}());
+    services = std::make_unique<Services>(std::move(folders), Vec2(host.settings.width, host.settings.height));
+}
+
+Engine::~Engine() {
+    try {
+        services->scene.ForEachLive([](Component& component) { component.OnAppQuit(); });
+        services->scene.Shutdown();
+    } catch (const std::exception& fault) {
+        ReportFault(fault);
+    }
+    host.prefs.CommitNow();
+}
+
+void Engine::Frame() {
+    if (IsPaused()) return;
+    Scene& scene = services->scene;
+    ++*Time::frame;
+
+    scene.AdvanceLoad();
+    services->input.Advance();
+    for (const auto& task : host.mailbox.Collect()) Contain(task);
+    scene.BeginNew();
+
+    if (Time::Scale() > 0) {
+        scene.ForEachLive([](Component& component) { component.OnPhysicsStep(); });
+    }
+
+    scene.ForEachLive([](Component& component) { component.OnFrame(); });
+    services->scheduler.ResumeDue();
+    services->tweener.Advance();
+
+    // Again, so that what this frame has made is laid out before it is first seen.
+    scene.BeginNew();
+    scene.ForEachLive([](Component& component) { component.OnLateFrame(); });
+
+    services->scheduler.ResumeEndOfFrame();
+    scene.FinishRemovals();
+    host.prefs.EndFrame();
+}
+
+void Engine::Pause() {
+    if (pauses++ > 0) return;
+    services->input.Reset();
+    NotifyPause(true);
+    host.prefs.CommitNow();
+}
+
+void Engine::Resume() {
+    if (pauses == 0 || --pauses > 0) return;
+    services->input.Reset();
+    NotifyPause(false);
+}
+
+void Engine::NotifyPause(bool paused) {
+    services->scene.ForEachLive([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/Service.h"
+
+namespace engine {
+
+struct AssetFolders {
+    /// `assets/` and `bitmaps/` beside the running program.
+    static AssetFolders BesideProgram();
+
+    /// Searched in order, so that tests can put their own files in front of the game's.
+    std::vector<std::string> sources;
+    /// Holds `1x/` and `2x/`, which the build renders from the art.
+    std::string bitmaps;
+};
+
+/// The authored files, by their paths below `assets/`, and what has been loaded from them.
+class Assets : public Service<Assets> {
+public:
+    explicit Assets(AssetFolders folders);
+
+    /// The file's place on disk.
+    std::optional<std::string> Find(std::string_view path) const;
+
+    /// Throws a `LoadError` when the file is missing.
+    std::string Read(std::string_view path) const;
+
+    /// The files below `folder` with this ending, sorted, and named without either: "UI/ConfirmBox".
+    std::vector<std::string> List(std::string_view folder, std::string_view ending) const;
+
+    const std::string& BitmapFolder() const { return folders.bitmaps; }
+
+    /// What `T::Load(name)` returns, loaded on first use and kept at one address until the app ends.
+    template <class T>
+    const T& Get(std::string_view name) {
+        auto& shelf = loaded[typeid(T)];
+        auto found = shelf.find(name);
+        if (found == shelf.end()) found = shelf.emplace(name, std::make_shared<T>(T::Load(std::string{name}))).first;
+        return *static_cast<const T*>(found->second.get());
+    }
+
+    template <class T>
+    bool Has(std::string_view name) {
+        return loaded[typeid(T)].contains(name);
+    }
+
+private:
+    AssetFolders folders;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> loaded;
+};
+
+}  // namespace engine

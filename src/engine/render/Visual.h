@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Painter;
+
+/// A component that is drawn.
+class Visual : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    /// The painter comes set to the object's own space and tinted with `color`.
+    virtual void Draw(Painter& painter) const = 0;
+
+    Color color;
+};
+
+}  // namespace engine

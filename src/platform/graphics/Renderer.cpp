@@ -1,0 +1,76 @@
+#include "platform/graphics/Renderer.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+#include "platform/StartupError.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+void Texture::Update(int x, int y, const Bitmap& bitmap) {
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+Renderer::Renderer(Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::Warning("No accelerated drawing ({}); the game may be slow", SDL_GetError());
+        renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) throw StartupError(std::string{"nothing can draw into the window: "} + SDL_GetError());
+}
+
+Renderer::~Renderer() { SDL_DestroyRenderer(renderer); }
+
+Texture Renderer::Upload(const Bitmap& bitmap) {
+    Texture uploaded;
+    uploaded.texture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (!uploaded) throw StartupError(std::string{"a picture cannot be handed to the display: "} + SDL_GetError());
+    SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
+    uploaded.Update(0, 0, bitmap);
+    return uploaded;
+}
+
+void Renderer::Clear(Pixel color) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+void Renderer::SetClip(PixelRect clip) {
+    const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(renderer, &area);
+}
+
+void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVertex> vertices,
+                    std::span<const int> indices) {
+    if (indices.empty()) return;
+    SDL_Texture* const source = texture ? texture->texture.get() : nullptr;
+    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    source ? SDL_SetTextureBlendMode(source, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
+
+    constexpr int kStride = sizeof(PixelVertex);
+    const PixelVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer, source, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+Bitmap Renderer::Capture() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    Bitmap bitmap(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4);
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer); }
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/graphics/Bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class Window;
+
+enum class Blend { Normal, Add };
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// In pixels from the window's top left corner; `u` and `v` run from 0 to 1 over the texture, from its top left.
+struct PixelVertex {
+    float x = 0;
+    float y = 0;
+    Pixel color;
+    float u = 0;
+    float v = 0;
+};
+
+/// A bitmap that can be drawn. It must not outlive its renderer.
+class Texture {
+public:
+    explicit operator bool() const { return texture != nullptr; }
+
+    /// Overwrites a part of it.
+    void Update(int x, int y, const Bitmap& bitmap);
+
+private:
+    friend class Renderer;
+
+    struct Destroy {
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, Destroy> texture;
+};
+
+/// Draws triangles into a window.
+class Renderer {
+public:
+    explicit Renderer(Window& window);
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    Texture Upload(const Bitmap& bitmap);
+
+    /// Fills the whole window, whatever the clip.
+    void Clear(Pixel color);
+    void SetClip(PixelRect clip);
+    /// Without a texture the triangles are plainly coloured.
+    void Draw(const Texture* texture, Blend blend, std::span<const PixelVertex> vertices, std::span<const int> indices);
+
+    /// What has been drawn since the last `Present`.
+    Bitmap Capture();
+    void Present();
+
+private:
+    SDL_Renderer* renderer;
+};
+
+}  // namespace platform
