@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
 
+# A vector that is not given a value is zero.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 # g++ 12 reports overlaps that do not exist in std::string's operator+, hence -Wno-restrict.
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers -Wno-restrict)

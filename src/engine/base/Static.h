@@ -27,7 +27,8 @@ private:
 template <class T>
 class Static final : StaticBase {
 public:
-    explicit Static(T initial = T{}) : initial(initial), value(std::move(initial)) {}
+    Static() : initial(), value() {}
+    explicit Static(const T& initial) : initial(initial), value(initial) {}
     Static(const Static&) = delete;
 
     Static& operator=(T newValue) {

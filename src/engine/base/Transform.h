@@ -38,7 +38,7 @@ struct Transform {
     /// The upright box around the mapped rectangle.
     Rect Bounds(const Rect& rect) const {
         Rect bounds{(*this)(rect.min), (*this)(rect.min)};
-        for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) bounds.Include((*this)(rect.At(corner)));
+        for (const Vec2& corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) bounds.Include((*this)(rect.At(corner)));
         return bounds;
     }
 

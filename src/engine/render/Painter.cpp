@@ -65,7 +65,8 @@ void Painter::DrawSliced(Sprite sprite, const Rect& area, Color color) {
     for (int axis = 0; axis < 2; ++axis) {
         if (borders[axis] > 0) scale = std::min(scale, area.Size()[axis] / borders[axis]);
     }
-    const Vec2 cuts[] = {area.min, area.min + sprite->bottomLeft * scale, area.max - sprite->topRight * scale, area.max};
+    const Vec2 cuts[] = {area.min, area.min + sprite->bottomLeft * scale, area.max - sprite->topRight * scale,
+                         area.max};
     const Vec2 uvs[] = {{0, 0}, sprite->bottomLeft / size, 1.f - sprite->topRight / size, {1, 1}};
 
     const platform::Texture* texture = TextureFor(sprite, size * scale);

@@ -27,7 +27,8 @@ private:
     bool allowed = false;
 };
 
-/// Every object there is: those of the current scene, which is the template "Scenes/NAME", and those kept across scenes.
+/// Every object there is: those of the current scene, which is the template "Scenes/NAME", and those kept across
+/// scenes.
 class Scene : public Service<Scene> {
 public:
     Scene();

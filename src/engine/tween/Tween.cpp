@@ -41,9 +41,8 @@ Tween Tween::RotateLocal(Object& object, float to, float seconds) {
 
 Tween Tween::RotateBy(Object& object, float degrees, float seconds) {
     return Start(object.Life(), seconds, [&object, degrees] {
-        return [&object, degrees, from = object.LocalRotation()](float t) {
-            object.SetLocalRotation(from + degrees * t);
-        };
+        return
+            [&object, degrees, from = object.LocalRotation()](float t) { object.SetLocalRotation(from + degrees * t); };
     });
 }
 
@@ -74,7 +73,8 @@ Tween Tween::Value(float from, float to, float seconds, const Callback<float>& s
 
 Tween Tween::Count(int from, int to, float seconds, const Callback<int>& show) {
     return Start(show.Owner(), seconds, [=] {
-        return [=](float t) { show(static_cast<int>(std::round(from + (static_cast<double>(to) - from) * Clamp01(t)))); };
+        return
+            [=](float t) { show(static_cast<int>(std::round(from + (static_cast<double>(to) - from) * Clamp01(t)))); };
     });
 }
 
@@ -108,7 +108,8 @@ Tween Tween::Loops(int count, Loop kind) const {
 }
 
 Tween Tween::Then(Tween next) const {
-    if (state && next.state) state->steps.insert(state->steps.end(), next.state->steps.begin(), next.state->steps.end());
+    if (state && next.state)
+        state->steps.insert(state->steps.end(), next.state->steps.begin(), next.state->steps.end());
     next.Kill();
     return *this;
 }

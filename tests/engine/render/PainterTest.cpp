@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Painter.h"
+#include "engine/render/Visual.h"
+#include "support/TestEngine.h"
+
+namespace engine {
+namespace {
+
+struct Swatch : Visual {
+    void Draw(Painter& painter) const override { painter.DrawSprite(Sprite{"kit/solid"}, GetObject().Box()); }
+};
+
+TEST(Painter, DrawsTheWorldThroughTheCameraAndCanvasesOverItWithinTheirClips) {
+    TestEngine app(400, 320);
+    Object& scene = app.Create(R"(<object>
+        <canvas><canvasGroup clips="true" alpha="0.5" size="200"><object name="blue" size="900"/></canvasGroup></canvas>
+        <object name="red" pos="10 1" size="40 2" order="5"/>
+        <camera pos="10 0" orthographicSize="4" background="#00ff00"/></object>)");
+    scene.Find("red")->Add<Swatch>().color = {1, 0, 0};
+    scene.Find("blue")->Add<Swatch>().color = {0, 0, 1};
+
+    const platform::Bitmap picture = app.Capture();
+
+    const auto expect = [&](int x, int y, int r, int g, int b) {
+        const platform::Pixel pixel = picture.At(x, y);
+        EXPECT_LE(std::abs(pixel.r - r) + std::abs(pixel.g - g) + std::abs(pixel.b - b), 4) << x << ", " << y;
+    };
+    expect(200, 100, 255, 0, 0);
+    expect(200, 220, 0, 255, 0);
+    expect(200, 150, 127, 0, 127);
+    expect(200, 170, 0, 127, 127);
+    expect(40, 100, 5, 7, 15);  // The frame beside the view.
+}
+
+}  // namespace
+}  // namespace engine
