@@ -58,13 +58,18 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     }
 }
 
-void Painter::DrawSliced(Sprite sprite, const Rect& area, Color color) {
-    const Vec2 size = sprite->size;
+float Painter::BorderScale(Sprite sprite, Vec2 size) const {
     const Vec2 borders = sprite->bottomLeft + sprite->topRight;
     float scale = artScale;
     for (int axis = 0; axis < 2; ++axis) {
-        if (borders[axis] > 0) scale = std::min(scale, area.Size()[axis] / borders[axis]);
+        if (borders[axis] > 0) scale = std::min(scale, size[axis] / borders[axis]);
     }
+    return scale;
+}
+
+void Painter::DrawSliced(Sprite sprite, const Rect& area, Color color) {
+    const Vec2 size = sprite->size;
+    const float scale = BorderScale(sprite, area.Size());
     const Vec2 cuts[] = {area.min, area.min + sprite->bottomLeft * scale, area.max - sprite->topRight * scale,
                          area.max};
     const Vec2 uvs[] = {{0, 0}, sprite->bottomLeft / size, 1.f - sprite->topRight / size, {1, 1}};

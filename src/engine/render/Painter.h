@@ -37,6 +37,9 @@ public:
     /// Stretches the sprite over `area`. A nine-slice keeps its borders, or shrinks them where they would meet.
     void DrawSprite(Sprite sprite, const Rect& area, Color color = kWhite);
 
+    /// How long one unit of a nine-slice's borders is when it is drawn at this size.
+    float BorderScale(Sprite sprite, Vec2 size) const;
+
     /// `uv.min` goes to the top left corner of `area`. Without a texture the quad is plainly coloured.
     void DrawQuad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color = kWhite);
     void DrawTriangles(const platform::Texture* texture, std::span<const Vertex> shape, std::span<const int> corners);

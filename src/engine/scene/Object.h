@@ -103,6 +103,7 @@ public:
     void SetSize(Vec2 value) { Change(size, value); }
     void SetAnchors(const Anchors& value);
     /// Where its origin lies in its box, in fractions from the bottom left corner.
+    Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value) { Change(pivot, value); }
 
     std::string name;
