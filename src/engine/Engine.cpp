@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,7 @@ struct Engine::Services {
     Assets assets;
     Screen screen;
     Input input;
+    Mixer mixer;
     Scheduler scheduler;
     Tweener tweener;
     Scene scene;
@@ -45,6 +47,7 @@ void Engine::Frame() {
     Scene& scene = services->scene;
     ++*Time::frame;
 
+    services->mixer.Advance();
     scene.AdvanceLoad();
     services->input.Advance();
     for (const auto& task : host.mailbox.Collect()) Contain(task);

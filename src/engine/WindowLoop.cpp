@@ -1,11 +1,13 @@
 #include "engine/WindowLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "platform/Platform.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/window/Window.h"
 
 namespace engine {
@@ -40,8 +42,9 @@ private:
     Steady::time_point next = Steady::now();
 };
 
-void SleepWhileMinimized(Engine& engine, Window& window) {
+void SleepWhileMinimized(Engine& engine, Window& window, platform::AudioOutput& audio) {
     engine.Pause();
+    audio.Play(Mixer::Instance().Voices());
     while (window.IsMinimized() && !window.IsCloseRequested()) window.Poll(250ms);
     engine.Resume();
 }
@@ -55,12 +58,13 @@ void RunInWindow(Engine& engine, const std::string& title) {
     window.SetIcon(Assets::Instance().BitmapFolder() + "/1x/app_icon.png");
     platform::Renderer renderer(window);
     Painter painter(renderer);
+    platform::AudioOutput audio;
 
     Pacer pacer;
     while (!engine.IsQuitting() && !window.IsCloseRequested()) {
         for (platform::InputEvent& event : window.Poll(pacer.UntilNext())) Input::Instance().Push(std::move(event));
         if (window.IsMinimized()) {
-            SleepWhileMinimized(engine, window);
+            SleepWhileMinimized(engine, window, audio);
             pacer.Restart();
             continue;
         }
@@ -69,6 +73,7 @@ void RunInWindow(Engine& engine, const std::string& title) {
         if (due == 0) continue;
         Screen::Instance().Resize(Vec2(window.Size().width, window.Size().height));
         for (int frame = 0; frame < due && !engine.IsQuitting(); ++frame) engine.Frame();
+        audio.Play(Mixer::Instance().Voices());
         window.KeepAwake(Screen::Instance().neverSleep);
         painter.DrawScene();
         renderer.Present();
