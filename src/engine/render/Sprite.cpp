@@ -34,12 +34,14 @@ Sprite::Info Sprite::Info::Load(const std::string& name) {
     return {name, size, borders.bottomLeft, borders.topRight};
 }
 
+bool Sprite::Exists(std::string_view name) {
+    return Assets::Instance().Has<Info>(name) || Assets::Instance().Find(FileOf(name));
+}
+
 Sprite::Sprite(std::string_view name) : info(&Assets::Instance().Get<Info>(name)) {}
 
 void ParseValue(std::string_view text, Sprite& value) {
-    if (!text.empty() && !Assets::Instance().Has<Sprite::Info>(text) && !Assets::Instance().Find(FileOf(text))) {
-        throw BadValue("the path of a picture");
-    }
+    if (!text.empty() && !Sprite::Exists(text)) throw BadValue("the path of a picture");
     value = text.empty() ? Sprite{} : Sprite{text};
 }
 

@@ -24,6 +24,8 @@ public:
         Vec2 topRight;
     };
 
+    static bool Exists(std::string_view name);
+
     Sprite() = default;
     /// Throws a `LoadError` when there is no such picture.
     explicit Sprite(std::string_view name);
