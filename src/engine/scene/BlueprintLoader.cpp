@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/tiles/TiledMap.h"
 
 namespace engine {
 namespace {
@@ -13,10 +14,16 @@ constexpr std::string_view kObjectAttributes[] = {"name", "tag",   "layer", "ord
                                                   "rot",  "scale", "size",  "anchor", "pivot"};
 
 std::string FileOf(const std::string& path) { return "templates/" + path + ".xml"; }
+std::string MapFileOf(const std::string& path) { return "levels/" + path + ".tmx"; }
+
+Element ReadTemplate(const std::string& path) {
+    const bool isMap = !Assets::Instance().Find(FileOf(path)) && Assets::Instance().Find(MapFileOf(path));
+    return isMap ? TemplateFromTiledMap(Element::Read(MapFileOf(path))) : Element::Read(FileOf(path));
+}
 
 /// An included template, which is parsed once however often it is used.
 struct Document {
-    static Document Load(const std::string& path) { return {Element::Read(FileOf(path))}; }
+    static Document Load(const std::string& path) { return {ReadTemplate(path)}; }
 
     Element root;
 };
@@ -83,7 +90,7 @@ private:
 
     Blueprint ExpandInclude(const Element& element) const {
         const Attribute* path = element.Find("template");
-        if (!path || !Assets::Instance().Find(FileOf(path->value))) {
+        if (!path || !Blueprint::Exists(path->value)) {
             throw LoadError(element.origin, "there is no template \"" + (path ? path->value : "") + "\"");
         }
         return Expander(Assets::Instance().Get<Document>(path->value).root, &element, this).Root();
@@ -178,10 +185,12 @@ private:
 
 }  // namespace
 
-bool Blueprint::Exists(const std::string& path) { return Assets::Instance().Find(FileOf(path)).has_value(); }
+bool Blueprint::Exists(const std::string& path) {
+    return Assets::Instance().Find(FileOf(path)) || Assets::Instance().Find(MapFileOf(path));
+}
 
 Blueprint Blueprint::Load(const std::string& path) {
-    Blueprint blueprint = Expand(Element::Read(FileOf(path)));
+    Blueprint blueprint = Expand(ReadTemplate(path));
     if (!blueprint.object.Find("name")) blueprint.object.Set({"name", path.substr(path.rfind('/') + 1)});
     return blueprint;
 }
