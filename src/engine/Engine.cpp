@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +24,7 @@ struct Engine::Services {
     Mixer mixer;
     Scheduler scheduler;
     Tweener tweener;
+    Physics physics;
     Scene scene;
 };
 
@@ -45,6 +47,7 @@ Engine::~Engine() {
 void Engine::Frame() {
     if (IsPaused()) return;
     Scene& scene = services->scene;
+    Physics& physics = services->physics;
     ++*Time::frame;
 
     services->mixer.Advance();
@@ -54,10 +57,15 @@ void Engine::Frame() {
     scene.BeginNew();
 
     if (Time::Scale() > 0) {
+        physics.StartSweeps();
         scene.ForEachLive([](Component& component) { component.OnPhysicsStep(); });
+        physics.Step();
     }
 
-    scene.ForEachLive([](Component& component) { component.OnFrame(); });
+    scene.ForEachLive([&physics](Component& component) {
+        physics.StartSweeps();
+        component.OnFrame();
+    });
     services->scheduler.ResumeDue();
     services->tweener.Advance();
 
