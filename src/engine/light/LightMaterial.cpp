@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// Near the lens the light burns toward white: by this much, and over this part of its reach.
-constexpr float kGlare = 0.6f;
+constexpr float kGlare = 0.7f;
 constexpr float kGlareReach = 0.25f;
 
 }  // namespace
@@ -15,7 +15,9 @@ Color LightMaterial::At(float fraction) const {
     const float nearness = 1 - fraction;
     const float glare = Clamp01(1 - fraction / kGlareReach);
     const float strength = Lerp(1 - falloff, 1.f, nearness * std::sqrt(nearness));
-    return Lerp(color, kWhite, kGlare * glare * glare).WithAlpha(color.a * strength);
+    // The hue deepens as the light thins, or it would turn grey over a cool floor.
+    const Color hue = Lerp(color, color * color * color, fraction);
+    return Lerp(hue, kWhite, kGlare * glare * glare).WithAlpha(color.a * strength);
 }
 
 void ParseValue(std::string_view text, LightMaterial& value) {
