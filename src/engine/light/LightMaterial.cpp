@@ -16,7 +16,7 @@ Color LightMaterial::At(float fraction) const {
     const float glare = Clamp01(1 - fraction / kGlareReach);
     const float strength = Lerp(1 - falloff, 1.f, nearness * std::sqrt(nearness));
     // The hue deepens as the light thins, or it would turn grey over a cool floor.
-    const Color hue = Lerp(color, color * color * color, fraction);
+    const Color hue = Lerp(color, color * color, fraction);
     return Lerp(hue, kWhite, kGlare * glare * glare).WithAlpha(color.a * strength);
 }
 
