@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="warehouse" tilewidth="64" tileheight="64" tilecount="260" columns="0">
+<tileset version="1.8" tiledversion="1.8.2" name="warehouse" tilewidth="64" tileheight="64" tilecount="262" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
   <image width="64" height="64" source="../art/themes/warehouse/wall_n_e_s_w.svg"/>
@@ -1464,7 +1464,18 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/water4.svg"/>
  </tile>
- <tile id="217" probability="0.9">
+ <tile id="217" probability="1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="lamp"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/warehouse/lamp_0_0.svg"/>
+ </tile>
+ <tile id="218" probability="1">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="5"/>
@@ -1475,7 +1486,18 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_1_0.svg"/>
  </tile>
- <tile id="218" probability="0.9">
+ <tile id="219" probability="1">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="lamp"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/warehouse/lamp_2_0.svg"/>
+ </tile>
+ <tile id="220" probability="1">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="5"/>
@@ -1486,7 +1508,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_0_1.svg"/>
  </tile>
- <tile id="219" probability="0.9">
+ <tile id="221" probability="1">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="5"/>
@@ -1497,7 +1519,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_1_1.svg"/>
  </tile>
- <tile id="220" probability="0.9">
+ <tile id="222" probability="1">
   <properties>
    <property name="column" type="int" value="2"/>
    <property name="gap" type="int" value="5"/>
@@ -1508,7 +1530,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_2_1.svg"/>
  </tile>
- <tile id="221" probability="0.9">
+ <tile id="223" probability="1">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="5"/>
@@ -1519,7 +1541,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_0_2.svg"/>
  </tile>
- <tile id="222" probability="0.9">
+ <tile id="224" probability="1">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="5"/>
@@ -1530,7 +1552,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_1_2.svg"/>
  </tile>
- <tile id="223" probability="0.9">
+ <tile id="225" probability="1">
   <properties>
    <property name="column" type="int" value="2"/>
    <property name="gap" type="int" value="5"/>
@@ -1541,7 +1563,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/lamp_2_2.svg"/>
  </tile>
- <tile id="224" probability="0.02">
+ <tile id="226" probability="0.02">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="9"/>
@@ -1552,7 +1574,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/moonlight_0_0.svg"/>
  </tile>
- <tile id="225" probability="0.02">
+ <tile id="227" probability="0.02">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="9"/>
@@ -1563,7 +1585,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/moonlight_1_0.svg"/>
  </tile>
- <tile id="226" probability="0.02">
+ <tile id="228" probability="0.02">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="9"/>
@@ -1574,7 +1596,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/moonlight_0_1.svg"/>
  </tile>
- <tile id="227" probability="0.02">
+ <tile id="229" probability="0.02">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="9"/>
@@ -1585,7 +1607,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/moonlight_1_1.svg"/>
  </tile>
- <tile id="228" probability="0.015">
+ <tile id="230" probability="0.015">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="7"/>
@@ -1596,7 +1618,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/puddle_0_0.svg"/>
  </tile>
- <tile id="229" probability="0.015">
+ <tile id="231" probability="0.015">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="7"/>
@@ -1607,7 +1629,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/puddle_1_0.svg"/>
  </tile>
- <tile id="230" probability="0.01">
+ <tile id="232" probability="0.01">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="9"/>
@@ -1618,7 +1640,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/cable_0_0.svg"/>
  </tile>
- <tile id="231" probability="0.01">
+ <tile id="233" probability="0.01">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="9"/>
@@ -1629,7 +1651,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/cable_1_0.svg"/>
  </tile>
- <tile id="232" probability="0.015">
+ <tile id="234" probability="0.015">
   <properties>
    <property name="gap" type="int" value="7"/>
    <property name="on" value="floor"/>
@@ -1637,7 +1659,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/drain.svg"/>
  </tile>
- <tile id="233" probability="0.015">
+ <tile id="235" probability="0.015">
   <properties>
    <property name="gap" type="int" value="7"/>
    <property name="on" value="floor"/>
@@ -1645,7 +1667,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/grate.svg"/>
  </tile>
- <tile id="234" probability="0.025">
+ <tile id="236" probability="0.025">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="floor"/>
@@ -1653,7 +1675,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/crack.svg"/>
  </tile>
- <tile id="235" probability="0.015">
+ <tile id="237" probability="0.015">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="floor"/>
@@ -1661,7 +1683,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/oil.svg"/>
  </tile>
- <tile id="236" probability="0.01">
+ <tile id="238" probability="0.01">
   <properties>
    <property name="gap" type="int" value="8"/>
    <property name="on" value="floor"/>
@@ -1669,7 +1691,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/papers.svg"/>
  </tile>
- <tile id="237" probability="0.08">
+ <tile id="239" probability="0.08">
   <properties>
    <property name="gap" type="int" value="6"/>
    <property name="on" value="face"/>
@@ -1677,7 +1699,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/warning_sign.svg"/>
  </tile>
- <tile id="238" probability="0.15">
+ <tile id="240" probability="0.15">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="face"/>
@@ -1685,7 +1707,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/wall_vent.svg"/>
  </tile>
- <tile id="239" probability="0.1">
+ <tile id="241" probability="0.1">
   <properties>
    <property name="gap" type="int" value="6"/>
    <property name="on" value="face"/>
@@ -1693,7 +1715,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/fuse_box.svg"/>
  </tile>
- <tile id="240" probability="0.06">
+ <tile id="242" probability="0.06">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="wall"/>
@@ -1701,7 +1723,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/wall_crack.svg"/>
  </tile>
- <tile id="241" probability="0.05">
+ <tile id="243" probability="0.05">
   <properties>
    <property name="gap" type="int" value="6"/>
    <property name="on" value="wall"/>
@@ -1709,7 +1731,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/wall_plate.svg"/>
  </tile>
- <tile id="242" probability="0.08">
+ <tile id="244" probability="0.08">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="7"/>
@@ -1720,7 +1742,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/skylight_0_0.svg"/>
  </tile>
- <tile id="243" probability="0.08">
+ <tile id="245" probability="0.08">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="7"/>
@@ -1731,7 +1753,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/skylight_1_0.svg"/>
  </tile>
- <tile id="244" probability="0.08">
+ <tile id="246" probability="0.08">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="7"/>
@@ -1742,7 +1764,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/skylight_0_1.svg"/>
  </tile>
- <tile id="245" probability="0.08">
+ <tile id="247" probability="0.08">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="7"/>
@@ -1753,7 +1775,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/skylight_1_1.svg"/>
  </tile>
- <tile id="246" probability="0.1">
+ <tile id="248" probability="0.1">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="5"/>
@@ -1764,7 +1786,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/cooler_0_0.svg"/>
  </tile>
- <tile id="247" probability="0.1">
+ <tile id="249" probability="0.1">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="5"/>
@@ -1775,7 +1797,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/cooler_1_0.svg"/>
  </tile>
- <tile id="248" probability="0.07">
+ <tile id="250" probability="0.07">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="6"/>
@@ -1786,7 +1808,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/pipes_0_0.svg"/>
  </tile>
- <tile id="249" probability="0.07">
+ <tile id="251" probability="0.07">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="6"/>
@@ -1797,7 +1819,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/pipes_1_0.svg"/>
  </tile>
- <tile id="250" probability="0.07">
+ <tile id="252" probability="0.07">
   <properties>
    <property name="column" type="int" value="2"/>
    <property name="gap" type="int" value="6"/>
@@ -1808,7 +1830,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/pipes_2_0.svg"/>
  </tile>
- <tile id="251" probability="0.06">
+ <tile id="253" probability="0.06">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="roof"/>
@@ -1816,7 +1838,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/roof_fan.svg"/>
  </tile>
- <tile id="252" probability="0.06">
+ <tile id="254" probability="0.06">
   <properties>
    <property name="gap" type="int" value="4"/>
    <property name="on" value="roof"/>
@@ -1824,7 +1846,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/roof_vent.svg"/>
  </tile>
- <tile id="253" probability="0.3">
+ <tile id="255" probability="0.3">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="8"/>
@@ -1835,7 +1857,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_0_0.svg"/>
  </tile>
- <tile id="254" probability="0.3">
+ <tile id="256" probability="0.3">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="8"/>
@@ -1846,7 +1868,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_1_0.svg"/>
  </tile>
- <tile id="255" probability="0.3">
+ <tile id="257" probability="0.3">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="8"/>
@@ -1857,7 +1879,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_0_1.svg"/>
  </tile>
- <tile id="256" probability="0.3">
+ <tile id="258" probability="0.3">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="8"/>
@@ -1868,7 +1890,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_1_1.svg"/>
  </tile>
- <tile id="257" probability="0.3">
+ <tile id="259" probability="0.3">
   <properties>
    <property name="column" type="int" value="0"/>
    <property name="gap" type="int" value="8"/>
@@ -1879,7 +1901,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_0_2.svg"/>
  </tile>
- <tile id="258" probability="0.3">
+ <tile id="260" probability="0.3">
   <properties>
    <property name="column" type="int" value="1"/>
    <property name="gap" type="int" value="8"/>
@@ -1890,7 +1912,7 @@
   </properties>
   <image width="64" height="64" source="../art/themes/warehouse/boat_1_2.svg"/>
  </tile>
- <tile id="259" probability="0.04">
+ <tile id="261" probability="0.04">
   <properties>
    <property name="gap" type="int" value="6"/>
    <property name="on" value="outside"/>
