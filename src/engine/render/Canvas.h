@@ -8,6 +8,9 @@ namespace engine {
 /// view; its ancestors must not be moved or scaled. Canvases are sorted by their objects' `order`.
 class Canvas : public Component {
 public:
+    /// How long one unit of art is in the object's space: 1 below a canvas, and less in the world.
+    static float ArtScaleOf(const Object& object);
+
     int SortingOrder() const;
     void SetSortingOrder(int order);
 

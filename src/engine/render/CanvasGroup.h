@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ public:
     void Bind(Fields& fields) override;
 
     float alpha = 1;
+    /// Multiplies every colour.
+    Color tint;
     /// When off, the widgets swallow presses without acting on them.
     bool interactable = true;
     /// When off, presses pass through the widgets.

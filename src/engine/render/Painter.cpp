@@ -19,7 +19,7 @@ platform::Pixel ToPixel(Color color) {
 
 }  // namespace
 
-Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer) {}
+Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer), glyphs(renderer) {}
 
 void Painter::DrawScene() {
     const Screen& screen = Screen::Instance();
@@ -37,11 +37,12 @@ void Painter::DrawScene() {
         if (entry.clip.IsEmpty()) continue;
         for (const auto& component : entry.object->Components()) {
             const auto* visual = dynamic_cast<const Visual*>(component.get());
-            if (!visual || !visual->IsLive() || visual->color.a * entry.alpha <= 0) continue;
+            if (!visual || !visual->IsLive() || visual->color.a * entry.tint.a <= 0) continue;
             SetClip(entry.clip);
             spaceToPixels = screen.ToPixels() * entry.spaceToScreen;
             artScale = entry.onCanvas ? 1 : 1 / kArtUnitsPerWorldUnit;
-            brush = {entry.object->ToWorld(), visual->color.WithAlpha(visual->color.a * entry.alpha)};
+            groupTint = entry.tint;
+            brush = {entry.object->ToWorld(), visual->color * groupTint};
             visual->Draw(*this);
         }
     }

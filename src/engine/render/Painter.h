@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Transform.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -47,6 +48,11 @@ public:
     /// The texture for drawing the sprite at this size through the brush.
     const platform::Texture* TextureFor(Sprite sprite, Vec2 size);
 
+    GlyphAtlas& Glyphs() { return glyphs; }
+
+    /// The part of the brush's tint that comes from the canvas groups, and not from the visual's own colour.
+    Color GroupTint() const { return groupTint; }
+
     /// How many pixels one unit of the brush's space covers.
     float PixelsPerUnit() const;
 
@@ -65,9 +71,11 @@ private:
 
     platform::Renderer& renderer;
     SpriteTextures sprites;
+    GlyphAtlas glyphs;
 
     Transform spaceToPixels;
     float artScale = 1;
+    Color groupTint;
     Rect clipPixels;
 
     const platform::Texture* batchTexture = nullptr;

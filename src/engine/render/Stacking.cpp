@@ -19,7 +19,7 @@ void Collect(const Object& object, Stacked entry, std::vector<Stacked>& stack) {
     }
     entry.order = object.order.value_or(entry.order);
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>()) {
-        entry.alpha *= group->alpha;
+        entry.tint = entry.tint * group->tint * kWhite.WithAlpha(group->alpha);
         entry.interactable = entry.interactable && group->interactable;
         entry.blocksInput = entry.blocksInput && group->blocksInput;
         if (group->clips) entry.clip = entry.clip.Intersection(entry.ScreenBounds());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Transform.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ struct Stacked {
     const Object* object = nullptr;
     bool onCanvas = false;
     int order = 0;
-    float alpha = 1;
+    Color tint;
     bool interactable = true;
     bool blocksInput = true;
     /// In screen points.

@@ -86,6 +86,15 @@ const Rect& Object::Box() const {
     return box;
 }
 
+void Object::Resize(Vec2 value) {
+    SetSize({anchors.min.x == anchors.max.x ? value.x : size.x, anchors.min.y == anchors.max.y ? value.y : size.y});
+}
+
+Vec2 Object::AnchorPoint() const {
+    Validate();
+    return anchorPoint;
+}
+
 void Object::SetAnchors(const Anchors& value) {
     anchors = value;
     Invalidate();

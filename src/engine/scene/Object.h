@@ -57,6 +57,12 @@ public:
         return {};
     }
 
+    template <class T>
+    T& GetOrAdd() {
+        const Ref<T> existing = Get<T>();
+        return existing ? *existing : Add<T>();
+    }
+
     /// On this object or the nearest ancestor that has one.
     template <class T>
     Ref<T> GetInParents() const {
@@ -101,6 +107,10 @@ public:
     Vec2 Size() const { return Box().Size(); }
     /// Along a stretched axis this is added to the span of the anchors.
     void SetSize(Vec2 value) { Change(size, value); }
+    /// Sets the size only along the axes that are not stretched.
+    void Resize(Vec2 value);
+    /// What its local position is measured from, in the parent's space.
+    Vec2 AnchorPoint() const;
     void SetAnchors(const Anchors& value);
     /// Where its origin lies in its box, in fractions from the bottom left corner.
     Vec2 Pivot() const { return pivot; }

@@ -25,8 +25,7 @@ void Image::Bind(Fields& fields) {
 }
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
-    GetObject().SetSize(GetObject().GetInParents<Canvas>() ? sprite->size : sprite->size / kArtUnitsPerWorldUnit);
+    if (sprite) GetObject().SetSize(sprite->size * Canvas::ArtScaleOf(GetObject()));
 }
 
 void Image::Draw(Painter& painter) const {
@@ -38,6 +37,8 @@ void Image::Draw(Painter& painter) const {
     if (fillMethod == FillMethod::Radial) return DrawRadialFill(painter, area);
     DrawStraightFill(painter, area, fillMethod == FillMethod::Horizontal ? 0 : 1);
 }
+
+Rect Image::Bounds() const { return sprite ? Area(Canvas::ArtScaleOf(GetObject())) : Rect{}; }
 
 Rect Image::Area(float artScale) const {
     const Rect& box = GetObject().Box();

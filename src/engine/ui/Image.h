@@ -16,6 +16,9 @@ public:
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) const override;
 
+    /// What it covers when it is full, in its object's space.
+    Rect Bounds() const;
+
     /// Gives the object the size that the sprite was drawn at.
     void SetNativeSize();
 
