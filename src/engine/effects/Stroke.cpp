@@ -38,8 +38,8 @@ void DrawStroke(Painter& painter, std::vector<StrokePoint> points) {
     for (std::size_t i = points.size() - 2; i > 0; --i) points.push_back(points[i]);
 
     std::vector<Vertex> vertices;
-    const auto addSpoke = [&](const StrokePoint& point, float heading) {
-        const Vec2 left = Facing(heading + 90);
+    const auto addSpoke = [&](const StrokePoint& point, float heading, float stretch) {
+        const Vec2 left = Facing(heading + 90) * stretch;
         const float solid = std::max(point.width - feather, 0.f) / 2;
         const Color color = point.color.WithAlpha(point.color.a * Clamp01(point.width / feather));
         vertices.push_back({point.position, {}, color});
@@ -50,15 +50,20 @@ void DrawStroke(Painter& painter, std::vector<StrokePoint> points) {
     const std::size_t count = points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const StrokePoint& point = points[i];
-        const float heading = Heading(point.position - points[(i + count - 1) % count].position);
-        float turn = DeltaAngle(heading, Heading(points[(i + 1) % count].position - point.position));
+        const Vec2 in = point.position - points[(i + count - 1) % count].position;
+        const Vec2 out = points[(i + 1) % count].position - point.position;
+        const float heading = Heading(in);
+        float turn = DeltaAngle(heading, Heading(out));
         if (turn > 179) turn -= 360;
-        if (std::abs(turn) < kArcStepDegrees) {
-            addSpoke(point, heading + turn / 2);
+        // Inside a corner an arc would lie over the band, and show where that is translucent.
+        const float half = Radians(turn / 2);
+        const bool mitreFits = turn > 0 && std::tan(half) * point.width < std::min(Length(in), Length(out));
+        if (mitreFits || std::abs(turn) < kArcStepDegrees) {
+            addSpoke(point, heading + turn / 2, 1 / std::cos(half));
             continue;
         }
         const float steps = std::ceil(std::abs(turn) / kArcStepDegrees);
-        for (float step = 0; step <= steps; ++step) addSpoke(point, heading + turn * step / steps);
+        for (float step = 0; step <= steps; ++step) addSpoke(point, heading + turn * step / steps, 1);
     }
     painter.DrawTriangles(nullptr, vertices, RingOfSpokes(static_cast<int>(vertices.size())));
 }

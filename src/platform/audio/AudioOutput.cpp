@@ -18,6 +18,15 @@ constexpr int kBufferFrames = 1024;
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of its own to say so. The library stays loaded, to keep the setting.
+void SilenceAlsa() {
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 /// What plays on the open device.
 class Playback {
 public:
@@ -82,6 +91,7 @@ void AudioOutput::Play(std::vector<Voice> voices) {
 }
 
 void AudioOutput::Run(const std::stop_token& stop) {
+    SilenceAlsa();
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
         Playback playback;
         std::vector<Voice> playing;
