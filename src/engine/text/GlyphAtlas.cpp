@@ -14,7 +14,7 @@ constexpr int kGap = 2;
 
 // Letters land between pixels, which blurs small ones unless they are kept finer than they are shown.
 int GlyphAtlas::SizeFor(float pixelsPerEm) {
-    const float wanted = std::min(pixelsPerEm * 1.35f, pixelsPerEm + 10);
+    const float wanted = std::min(pixelsPerEm * 1.35f, pixelsPerEm + 8);
     for (const int size : kSizes) {
         if (static_cast<float>(size) >= wanted) return size;
     }

@@ -19,11 +19,11 @@ public:
         std::size_t end = 0;
     };
 
-    Galley(std::string_view markup, const platform::Font& font) : letters(ParseMarkup(markup)) {
+    Galley(std::string_view markup, const platform::Font& font, float widerSpaces) : letters(ParseMarkup(markup)) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const bool endsLine = i + 1 == letters.size() || Is(i + 1, '\n');
             const float advance = Is(i, '\n') ? 0 : font.Advance(letters[i].code, endsLine ? ' ' : letters[i + 1].code);
-            pens.push_back(pens.back() + advance);
+            pens.push_back(pens.back() + advance + (IsBlank(i) ? widerSpaces : 0));
         }
     }
 
@@ -85,7 +85,7 @@ std::vector<Galley::Line> Fit(const Galley& galley, const TextFormat& format, fl
 
 TextLayout TextLayout::Of(std::string_view markup, const TextFormat& format) {
     const platform::Font& font = FontOf(format.weight);
-    const Galley galley(markup, font);
+    const Galley galley(markup, font, format.margin);
     TextLayout layout{.fontSize = format.fontSize};
     const std::vector<Galley::Line> lines = Fit(galley, format, layout.fontSize);
     const Vec2 block = galley.SizeOf(lines);

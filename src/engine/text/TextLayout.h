@@ -18,7 +18,7 @@ struct TextFormat {
     bool wrap = false;
     /// The share of a line's spare width that lies to its left.
     float align = 0;
-    /// Kept free at both ends of a line, in ems.
+    /// Room for an outline, in ems: kept free at both ends of a line, and added to every space.
     float margin = 0;
 
     bool operator==(const TextFormat&) const = default;

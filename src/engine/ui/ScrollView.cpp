@@ -3,6 +3,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -34,11 +35,12 @@ void ScrollView::ScrollToStart() {
 void ScrollView::OnCreate() { GetObject().GetOrAdd<CanvasGroup>().clips = true; }
 
 void ScrollView::OnLateFrame() {
+    if (const Ref<LayoutGroup> layout = content->Get<LayoutGroup>(); layout && layout->IsLive()) layout->Arrange();
     if (finger) {
         velocity = Lerp(velocity, std::exchange(draggedThisFrame, 0) / Time::UnscaledDelta(), kSpeedSmoothing);
     } else {
         velocity = std::abs(velocity) > kRestingSpeed ? velocity * kGlide : 0;
-        ScrollTo(Offset() + velocity * Time::UnscaledDelta());
+        ScrollTo(offset + velocity * Time::UnscaledDelta());
     }
 }
 
@@ -57,26 +59,25 @@ void ScrollView::OnDrag(Vec2 point) {
     const float moved = Dot(toLocal->Direction(point - *finger), Forward());
     finger = point;
     draggedThisFrame += moved;
-    ScrollTo(Offset() + moved);
+    ScrollTo(offset + moved);
 }
 
 bool ScrollView::OnWheel(float notches) {
     if (!interactable || Range() <= 0) return false;
     velocity = 0;
-    ScrollTo(Offset() - notches * kWheelStep);
+    ScrollTo(offset - notches * kWheelStep);
     return true;
 }
 
-float ScrollView::Offset() const {
+float ScrollView::Range() const { return std::max(0.f, (content->Size() - GetObject().Size())[Axis()]); }
+
+void ScrollView::ScrollTo(float wanted) {
     constexpr Vec2 kTopLeft{0, 1};
-    const Vec2 corner = content->AnchorPoint() + content->LocalPosition() + content->Box().At(kTopLeft);
-    return Dot(corner - GetObject().Box().At(kTopLeft), Forward());
-}
-
-float ScrollView::Range() const { return std::max(0.f, (content->Size() - GetObject().Size())[horizontal ? 0 : 1]); }
-
-void ScrollView::ScrollTo(float offset) {
-    content->SetLocalPosition(content->LocalPosition() + Forward() * (std::clamp(offset, 0.f, Range()) - Offset()));
+    const Vec2 start = GetObject().Box().At(kTopLeft) - content->Box().At(kTopLeft) - content->AnchorPoint();
+    offset = std::clamp(wanted, 0.f, Range());
+    Vec2 position = content->LocalPosition();
+    position[Axis()] = (start + Forward() * offset)[Axis()];
+    content->SetLocalPosition(position);
 }
 
 void ScrollView::Halt() {

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// A window on a larger child, `content`, which a drag or the wheel moves and which glides on when it is let go.
-/// The content never leaves a gap at either end, and when it is the smaller it rests at the top or the left.
+/// The view places the content along its axis: never with a gap at either end, and at the top or the left when the
+/// content is the smaller.
 class ScrollView : public Widget {
 public:
     void Bind(Fields& fields) override;
@@ -29,15 +30,17 @@ protected:
     bool OnWheel(float notches) override;
 
 private:
+    int Axis() const { return horizontal ? 0 : 1; }
     /// The way that the content moves to show more of its end.
     Vec2 Forward() const { return horizontal ? Vec2{-1, 0} : Vec2{0, 1}; }
-    /// How far the content has moved from its start, and how far it can.
-    float Offset() const;
+    /// How far the content can move.
     float Range() const;
-    void ScrollTo(float offset);
+    void ScrollTo(float wanted);
     void Halt();
 
     Ref<Object> content;
+    /// How far the content has moved from its start.
+    float offset = 0;
     /// The screen point at which the content is held.
     std::optional<Vec2> finger;
     float draggedThisFrame = 0;

@@ -11,7 +11,10 @@ REGISTER_COMPONENT(Slider);
 void Slider::Bind(Fields& fields) {
     fields.Read("value", value);
     fields.Link("fill", fill);
-    fill->fillMethod = FillMethod::Horizontal;  // The image is bound later, and may choose another.
+}
+
+void Slider::OnCreate() {
+    if (fill->fillMethod == FillMethod::None) fill->fillMethod = FillMethod::Horizontal;
 }
 
 void Slider::ShowValue() { fill->fill = value; }

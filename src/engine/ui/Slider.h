@@ -15,6 +15,7 @@ public:
     float value = 0;
 
 protected:
+    void OnCreate() override;
     void OnActivate() override { ShowValue(); }
     void OnLateFrame() override { ShowValue(); }
 
