@@ -32,6 +32,9 @@ public:
     explicit operator bool() const { return owner.IsAlive(); }
     Lifetime Owner() const { return owner; }
 
+    /// Only copies of one callback are equal.
+    bool operator==(const Callback&) const = default;
+
     void operator()(Args... args) const {
         if (!owner.IsAlive()) return;
         const auto running = function;  // The call may well replace this callback.

@@ -8,7 +8,7 @@
 namespace engine {
 namespace detail {
 
-constexpr std::size_t kEnumLimit = 48;
+constexpr std::size_t kEnumLimit = 80;
 
 // The compiler spells the argument out: "... [with auto value = game::TypeItem::Coin]", or "(game::TypeItem)47".
 template <auto value>
@@ -26,7 +26,7 @@ constexpr auto kEnumNames = []<std::size_t... values>(std::index_sequence<values
 
 }  // namespace detail
 
-/// The name of a scoped enumerator from 0 to 47, as it is declared; empty for any other value.
+/// The name of a scoped enumerator from 0 to 79, as it is declared; empty for any other value.
 template <class Enum>
 constexpr std::string_view EnumName(Enum value) {
     const auto index = static_cast<std::size_t>(value);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace game {
+
+struct ChestDatabase;
+struct CoinUnlockPlayerDatabase;
+struct DataPlayer;
+struct IconItemData;
+struct RewardLevelData;
+struct StageRewardDatabase;
+
+/// The game's tables, all loaded at start-up and never changed.
+class DataContains : public Component, public Singleton<DataContains> {
+public:
+    void Bind(Fields& fields) override;
+
+    const DataPlayer* dataPlayer = nullptr;
+    const ChestDatabase* chestDatabase = nullptr;
+    const IconItemData* iconItemData = nullptr;
+    const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;
+    const RewardLevelData* dataRewardLevels = nullptr;
+    const StageRewardDatabase* stageRewardDatabase = nullptr;
+
+protected:
+    void OnCreate() override { instance = this; }
+};
+
+inline const DataContains& Tables() { return *DataContains::Instance(); }
+
+}  // namespace game

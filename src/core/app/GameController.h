@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "core/Singleton.h"
+#include "core/data/Stored.h"
+#include "core/data/StringHelper.h"
+#include "core/types/GameMode.h"
+
+namespace game {
+
+class AnalyticsController;
+class DataContains;
+class MoneyEffectController;
+class RemoteConfigController;
+
+enum class StateGame { NONE, PLAYING };
+
+/// Starts the game up, and then holds what must outlive the scenes: the services, and what one scene tells the next.
+class GameController : public Component, public Singleton<GameController> {
+public:
+    /// The real seconds played toward the online reward, counted in every scene.
+    static constexpr Stored<float> TimeOnlineReward{StringHelper::TIME_ONLINED_REWARD};
+
+    void Bind(Fields& fields) override;
+
+    /// The wins since launch.
+    int GetNumWinLevel(GameMode mode) const { return numWinLevel.at(static_cast<int>(mode)); }
+    void SetNumWinLevel(GameMode mode, int num) { numWinLevel.at(static_cast<int>(mode)) = num; }
+
+    void RemoveAds();
+
+    /// Whether a level has been won, on a day without a rate offer of that kind so far.
+    bool IsShowRateSeasonFirstInDay() const;
+
+    void StartLevel();
+    void PauseGame();
+
+    static inline Static<bool> isShowRateFinishLevelInFirstSeasonInDay;
+
+    Ref<AnalyticsController> analyticsController;
+    Ref<DataContains> dataContains;
+    Ref<RemoteConfigController> remoteConfigController;
+    Ref<MoneyEffectController> moneyEffectController;
+
+    GameMode gameMode = GameMode::Mission;
+    bool isTutorial = false;
+    /// Whether a level or the tutorial is up.
+    bool isSceneGamePlay = false;
+
+    /// The real seconds since launch or the last attempt at an interstitial.
+    float countdownAds = 0;
+    // The day's caps on clicks, read once at start-up.
+    int capingInter = 0;
+    int capingVideoReward = 0;
+    int capingBaner = 0;
+
+    StateGame stateGame = StateGame::NONE;
+    int playerHealth = 3;
+    int playerHealthCurrent = 0;
+    bool winGame = false;
+    float timePlay = 0;
+
+protected:
+    void OnCreate() override { LiveAcrossScenes(); }
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+
+private:
+    void InitControllers();
+    void InitFirstGame();
+    void ShowDailyReward();
+
+    std::vector<std::string> keyLocalize;
+    std::array<int, 3> numWinLevel{};
+    RoutineHandle CountTimePlay;
+};
+
+}  // namespace game
