@@ -1,0 +1,2881 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" tiledversion="1.8.2" name="garden" tilewidth="64" tileheight="64" tilecount="347" columns="0">
+ <grid orientation="orthogonal" width="1" height="1"/>
+ <tile id="0">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_e_s_w.svg"/>
+ </tile>
+ <tile id="1">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_e_s.svg"/>
+ </tile>
+ <tile id="2">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_e_w.svg"/>
+ </tile>
+ <tile id="3">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_e_sw.svg"/>
+ </tile>
+ <tile id="4">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_e.svg"/>
+ </tile>
+ <tile id="5">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_s_w.svg"/>
+ </tile>
+ <tile id="6">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_s.svg"/>
+ </tile>
+ <tile id="7">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_w_se.svg"/>
+ </tile>
+ <tile id="8">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_se_sw.svg"/>
+ </tile>
+ <tile id="9">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_se.svg"/>
+ </tile>
+ <tile id="10">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_w.svg"/>
+ </tile>
+ <tile id="11">
+  <image width="64" height="64" source="../art/themes/garden/wall_n_sw.svg"/>
+ </tile>
+ <tile id="12">
+  <image width="64" height="64" source="../art/themes/garden/wall_n.svg"/>
+ </tile>
+ <tile id="13">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_s_w.svg"/>
+ </tile>
+ <tile id="14">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_s_nw.svg"/>
+ </tile>
+ <tile id="15">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_s.svg"/>
+ </tile>
+ <tile id="16">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_w.svg"/>
+ </tile>
+ <tile id="17">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_sw_nw.svg"/>
+ </tile>
+ <tile id="18">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_sw.svg"/>
+ </tile>
+ <tile id="19">
+  <image width="64" height="64" source="../art/themes/garden/wall_e_nw.svg"/>
+ </tile>
+ <tile id="20">
+  <image width="64" height="64" source="../art/themes/garden/wall_e.svg"/>
+ </tile>
+ <tile id="21">
+  <image width="64" height="64" source="../art/themes/garden/wall_s_w_ne.svg"/>
+ </tile>
+ <tile id="22">
+  <image width="64" height="64" source="../art/themes/garden/wall_s_ne_nw.svg"/>
+ </tile>
+ <tile id="23">
+  <image width="64" height="64" source="../art/themes/garden/wall_s_ne.svg"/>
+ </tile>
+ <tile id="24">
+  <image width="64" height="64" source="../art/themes/garden/wall_w_ne_se.svg"/>
+ </tile>
+ <tile id="25">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_se_sw_nw.svg"/>
+ </tile>
+ <tile id="26">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_se_sw.svg"/>
+ </tile>
+ <tile id="27">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_se_nw.svg"/>
+ </tile>
+ <tile id="28">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_se.svg"/>
+ </tile>
+ <tile id="29">
+  <image width="64" height="64" source="../art/themes/garden/wall_w_ne.svg"/>
+ </tile>
+ <tile id="30">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_sw_nw.svg"/>
+ </tile>
+ <tile id="31">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_sw.svg"/>
+ </tile>
+ <tile id="32">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne_nw.svg"/>
+ </tile>
+ <tile id="33">
+  <image width="64" height="64" source="../art/themes/garden/wall_ne.svg"/>
+ </tile>
+ <tile id="34">
+  <image width="64" height="64" source="../art/themes/garden/wall_s_w.svg"/>
+ </tile>
+ <tile id="35">
+  <image width="64" height="64" source="../art/themes/garden/wall_s_nw.svg"/>
+ </tile>
+ <tile id="36">
+  <image width="64" height="64" source="../art/themes/garden/wall_s.svg"/>
+ </tile>
+ <tile id="37">
+  <image width="64" height="64" source="../art/themes/garden/wall_w_se.svg"/>
+ </tile>
+ <tile id="38">
+  <image width="64" height="64" source="../art/themes/garden/wall_se_sw_nw.svg"/>
+ </tile>
+ <tile id="39">
+  <image width="64" height="64" source="../art/themes/garden/wall_se_sw.svg"/>
+ </tile>
+ <tile id="40">
+  <image width="64" height="64" source="../art/themes/garden/wall_se_nw.svg"/>
+ </tile>
+ <tile id="41">
+  <image width="64" height="64" source="../art/themes/garden/wall_se.svg"/>
+ </tile>
+ <tile id="42">
+  <image width="64" height="64" source="../art/themes/garden/wall_w.svg"/>
+ </tile>
+ <tile id="43">
+  <image width="64" height="64" source="../art/themes/garden/wall_sw_nw.svg"/>
+ </tile>
+ <tile id="44">
+  <image width="64" height="64" source="../art/themes/garden/wall_sw.svg"/>
+ </tile>
+ <tile id="45">
+  <image width="64" height="64" source="../art/themes/garden/wall_nw.svg"/>
+ </tile>
+ <tile id="46">
+  <image width="64" height="64" source="../art/themes/garden/wall_middle.svg"/>
+ </tile>
+ <tile id="47">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_e_s_w.svg"/>
+ </tile>
+ <tile id="48">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_e_s.svg"/>
+ </tile>
+ <tile id="49">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_e_w.svg"/>
+ </tile>
+ <tile id="50">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_e_sw.svg"/>
+ </tile>
+ <tile id="51">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_e.svg"/>
+ </tile>
+ <tile id="52">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_s_w.svg"/>
+ </tile>
+ <tile id="53">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_s.svg"/>
+ </tile>
+ <tile id="54">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_w_se.svg"/>
+ </tile>
+ <tile id="55">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_se_sw.svg"/>
+ </tile>
+ <tile id="56">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_se.svg"/>
+ </tile>
+ <tile id="57">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_w.svg"/>
+ </tile>
+ <tile id="58">
+  <image width="64" height="64" source="../art/themes/garden/roof_n_sw.svg"/>
+ </tile>
+ <tile id="59">
+  <image width="64" height="64" source="../art/themes/garden/roof_n.svg"/>
+ </tile>
+ <tile id="60">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_s_w.svg"/>
+ </tile>
+ <tile id="61">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_s_nw.svg"/>
+ </tile>
+ <tile id="62">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_s.svg"/>
+ </tile>
+ <tile id="63">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_w.svg"/>
+ </tile>
+ <tile id="64">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_sw_nw.svg"/>
+ </tile>
+ <tile id="65">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_sw.svg"/>
+ </tile>
+ <tile id="66">
+  <image width="64" height="64" source="../art/themes/garden/roof_e_nw.svg"/>
+ </tile>
+ <tile id="67">
+  <image width="64" height="64" source="../art/themes/garden/roof_e.svg"/>
+ </tile>
+ <tile id="68">
+  <image width="64" height="64" source="../art/themes/garden/roof_s_w_ne.svg"/>
+ </tile>
+ <tile id="69">
+  <image width="64" height="64" source="../art/themes/garden/roof_s_ne_nw.svg"/>
+ </tile>
+ <tile id="70">
+  <image width="64" height="64" source="../art/themes/garden/roof_s_ne.svg"/>
+ </tile>
+ <tile id="71">
+  <image width="64" height="64" source="../art/themes/garden/roof_w_ne_se.svg"/>
+ </tile>
+ <tile id="72">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_se_sw_nw.svg"/>
+ </tile>
+ <tile id="73">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_se_sw.svg"/>
+ </tile>
+ <tile id="74">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_se_nw.svg"/>
+ </tile>
+ <tile id="75">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_se.svg"/>
+ </tile>
+ <tile id="76">
+  <image width="64" height="64" source="../art/themes/garden/roof_w_ne.svg"/>
+ </tile>
+ <tile id="77">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_sw_nw.svg"/>
+ </tile>
+ <tile id="78">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_sw.svg"/>
+ </tile>
+ <tile id="79">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne_nw.svg"/>
+ </tile>
+ <tile id="80">
+  <image width="64" height="64" source="../art/themes/garden/roof_ne.svg"/>
+ </tile>
+ <tile id="81">
+  <image width="64" height="64" source="../art/themes/garden/roof_s_w.svg"/>
+ </tile>
+ <tile id="82">
+  <image width="64" height="64" source="../art/themes/garden/roof_s_nw.svg"/>
+ </tile>
+ <tile id="83">
+  <image width="64" height="64" source="../art/themes/garden/roof_s.svg"/>
+ </tile>
+ <tile id="84">
+  <image width="64" height="64" source="../art/themes/garden/roof_w_se.svg"/>
+ </tile>
+ <tile id="85">
+  <image width="64" height="64" source="../art/themes/garden/roof_se_sw_nw.svg"/>
+ </tile>
+ <tile id="86">
+  <image width="64" height="64" source="../art/themes/garden/roof_se_sw.svg"/>
+ </tile>
+ <tile id="87">
+  <image width="64" height="64" source="../art/themes/garden/roof_se_nw.svg"/>
+ </tile>
+ <tile id="88">
+  <image width="64" height="64" source="../art/themes/garden/roof_se.svg"/>
+ </tile>
+ <tile id="89">
+  <image width="64" height="64" source="../art/themes/garden/roof_w.svg"/>
+ </tile>
+ <tile id="90">
+  <image width="64" height="64" source="../art/themes/garden/roof_sw_nw.svg"/>
+ </tile>
+ <tile id="91">
+  <image width="64" height="64" source="../art/themes/garden/roof_sw.svg"/>
+ </tile>
+ <tile id="92">
+  <image width="64" height="64" source="../art/themes/garden/roof_nw.svg"/>
+ </tile>
+ <tile id="93">
+  <image width="64" height="64" source="../art/themes/garden/roof_middle.svg"/>
+ </tile>
+ <tile id="94">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn1_0_0.svg"/>
+ </tile>
+ <tile id="95">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn1_1_0.svg"/>
+ </tile>
+ <tile id="96">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn1_0_1.svg"/>
+ </tile>
+ <tile id="97">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn1_1_1.svg"/>
+ </tile>
+ <tile id="98">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn2_0_0.svg"/>
+ </tile>
+ <tile id="99">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn2_1_0.svg"/>
+ </tile>
+ <tile id="100">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn2_0_1.svg"/>
+ </tile>
+ <tile id="101">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn2_1_1.svg"/>
+ </tile>
+ <tile id="102">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn3_0_0.svg"/>
+ </tile>
+ <tile id="103">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn3_1_0.svg"/>
+ </tile>
+ <tile id="104">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lawn3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn3_0_1.svg"/>
+ </tile>
+ <tile id="105">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lawn3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="."/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lawn3_1_1.svg"/>
+ </tile>
+ <tile id="106">
+  <properties>
+   <property name="role" value="floor"/>
+   <property name="symbol" value=","/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gravel1.svg"/>
+ </tile>
+ <tile id="107">
+  <properties>
+   <property name="role" value="floor"/>
+   <property name="symbol" value=","/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gravel2.svg"/>
+ </tile>
+ <tile id="108">
+  <properties>
+   <property name="role" value="floor"/>
+   <property name="symbol" value=","/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gravel3.svg"/>
+ </tile>
+ <tile id="109">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones1_0_0.svg"/>
+ </tile>
+ <tile id="110">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones1_1_0.svg"/>
+ </tile>
+ <tile id="111">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones1_0_1.svg"/>
+ </tile>
+ <tile id="112">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones1"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones1_1_1.svg"/>
+ </tile>
+ <tile id="113">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones2_0_0.svg"/>
+ </tile>
+ <tile id="114">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones2_1_0.svg"/>
+ </tile>
+ <tile id="115">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones2_0_1.svg"/>
+ </tile>
+ <tile id="116">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones2"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones2_1_1.svg"/>
+ </tile>
+ <tile id="117">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones3_0_0.svg"/>
+ </tile>
+ <tile id="118">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones3_1_0.svg"/>
+ </tile>
+ <tile id="119">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="flagstones3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones3_0_1.svg"/>
+ </tile>
+ <tile id="120">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="flagstones3"/>
+   <property name="role" value="floor"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value=":"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/flagstones3_1_1.svg"/>
+ </tile>
+ <tile id="121">
+  <properties>
+   <property name="role" value="floor"/>
+   <property name="symbol" value=";"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/terrace.svg"/>
+ </tile>
+ <tile id="122">
+  <properties>
+   <property name="role" value="paint"/>
+   <property name="symbol" value="="/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/bricks_across.svg"/>
+ </tile>
+ <tile id="123">
+  <properties>
+   <property name="role" value="paint"/>
+   <property name="symbol" value="I"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/bricks_along.svg"/>
+ </tile>
+ <tile id="124">
+  <properties>
+   <property name="role" value="paint"/>
+   <property name="symbol" value="g"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/daisies1.svg"/>
+ </tile>
+ <tile id="125">
+  <properties>
+   <property name="role" value="paint"/>
+   <property name="symbol" value="g"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/daisies2.svg"/>
+ </tile>
+ <tile id="126">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="arrow"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="^"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/arrow_0_0.svg"/>
+ </tile>
+ <tile id="127">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="arrow"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="^"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/arrow_1_0.svg"/>
+ </tile>
+ <tile id="128">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="stepping_stones"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="|"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/stepping_stones_0_0.svg"/>
+ </tile>
+ <tile id="129">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="stepping_stones"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="|"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/stepping_stones_1_0.svg"/>
+ </tile>
+ <tile id="130">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_0_0.svg"/>
+ </tile>
+ <tile id="131">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_1_0.svg"/>
+ </tile>
+ <tile id="132">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_2_0.svg"/>
+ </tile>
+ <tile id="133">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_0_1.svg"/>
+ </tile>
+ <tile id="134">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_1_1.svg"/>
+ </tile>
+ <tile id="135">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_2_1.svg"/>
+ </tile>
+ <tile id="136">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_0_2.svg"/>
+ </tile>
+ <tile id="137">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_1_2.svg"/>
+ </tile>
+ <tile id="138">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="border"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="xy"/>
+   <property name="symbol" value="b"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/border_2_2.svg"/>
+ </tile>
+ <tile id="139">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_0_0.svg"/>
+ </tile>
+ <tile id="140">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_1_0.svg"/>
+ </tile>
+ <tile id="141">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_2_0.svg"/>
+ </tile>
+ <tile id="142">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_0_1.svg"/>
+ </tile>
+ <tile id="143">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_1_1.svg"/>
+ </tile>
+ <tile id="144">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_2_1.svg"/>
+ </tile>
+ <tile id="145">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_0_2.svg"/>
+ </tile>
+ <tile id="146">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_1_2.svg"/>
+ </tile>
+ <tile id="147">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="compass"/>
+   <property name="role" value="paint"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="O"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/compass_2_2.svg"/>
+ </tile>
+ <tile id="148">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="c"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/planter_pink.svg"/>
+ </tile>
+ <tile id="149">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="c"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/planter_white.svg"/>
+ </tile>
+ <tile id="150">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="c"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/planter_lilac.svg"/>
+ </tile>
+ <tile id="151" probability="2">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="o"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/topiary_ball.svg"/>
+ </tile>
+ <tile id="152">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="o"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/topiary_tiers.svg"/>
+ </tile>
+ <tile id="153">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="o"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/topiary_orange.svg"/>
+ </tile>
+ <tile id="154">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="s"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/potting_table1.svg"/>
+ </tile>
+ <tile id="155">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="s"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/potting_table2.svg"/>
+ </tile>
+ <tile id="156" probability="2">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="m"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/balustrade.svg"/>
+ </tile>
+ <tile id="157">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="m"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/balustrade_ivy.svg"/>
+ </tile>
+ <tile id="158">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="x"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/statue_angel.svg"/>
+ </tile>
+ <tile id="159">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="x"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/statue_horse.svg"/>
+ </tile>
+ <tile id="160">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="l"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lantern.svg"/>
+ </tile>
+ <tile id="161">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="u"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/sundial.svg"/>
+ </tile>
+ <tile id="162">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="u"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/birdbath.svg"/>
+ </tile>
+ <tile id="163">
+  <properties>
+   <property name="role" value="prop"/>
+   <property name="symbol" value="k"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/kennel.svg"/>
+ </tile>
+ <tile id="164">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="cherry_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_tree_0_0.svg"/>
+ </tile>
+ <tile id="165">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="cherry_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_tree_1_0.svg"/>
+ </tile>
+ <tile id="166">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="cherry_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_tree_0_1.svg"/>
+ </tile>
+ <tile id="167">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="cherry_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_tree_1_1.svg"/>
+ </tile>
+ <tile id="168">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lemon_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lemon_tree_0_0.svg"/>
+ </tile>
+ <tile id="169">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lemon_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lemon_tree_1_0.svg"/>
+ </tile>
+ <tile id="170">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="lemon_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lemon_tree_0_1.svg"/>
+ </tile>
+ <tile id="171">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="lemon_tree"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="C"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lemon_tree_1_1.svg"/>
+ </tile>
+ <tile id="172">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="M"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fountain_0_0.svg"/>
+ </tile>
+ <tile id="173">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="M"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fountain_1_0.svg"/>
+ </tile>
+ <tile id="174">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="M"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fountain_0_1.svg"/>
+ </tile>
+ <tile id="175">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="M"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fountain_1_1.svg"/>
+ </tile>
+ <tile id="176">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_0_0.svg"/>
+ </tile>
+ <tile id="177">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_1_0.svg"/>
+ </tile>
+ <tile id="178">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_2_0.svg"/>
+ </tile>
+ <tile id="179">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_0_1.svg"/>
+ </tile>
+ <tile id="180">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_1_1.svg"/>
+ </tile>
+ <tile id="181">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_2_1.svg"/>
+ </tile>
+ <tile id="182">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_0_2.svg"/>
+ </tile>
+ <tile id="183">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_1_2.svg"/>
+ </tile>
+ <tile id="184">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="great_fountain"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="F"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_fountain_2_2.svg"/>
+ </tile>
+ <tile id="185">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="bench"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="d"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/bench_0_0.svg"/>
+ </tile>
+ <tile id="186">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="bench"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="d"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/bench_1_0.svg"/>
+ </tile>
+ <tile id="187">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_0_0.svg"/>
+ </tile>
+ <tile id="188">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_1_0.svg"/>
+ </tile>
+ <tile id="189">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_0_1.svg"/>
+ </tile>
+ <tile id="190">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_1_1.svg"/>
+ </tile>
+ <tile id="191">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_0_2.svg"/>
+ </tile>
+ <tile id="192">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pergola_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_along_1_2.svg"/>
+ </tile>
+ <tile id="193">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_0_0.svg"/>
+ </tile>
+ <tile id="194">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_1_0.svg"/>
+ </tile>
+ <tile id="195">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_2_0.svg"/>
+ </tile>
+ <tile id="196">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_0_1.svg"/>
+ </tile>
+ <tile id="197">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_1_1.svg"/>
+ </tile>
+ <tile id="198">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="pergola_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="A"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pergola_across_2_1.svg"/>
+ </tile>
+ <tile id="199">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_0_0.svg"/>
+ </tile>
+ <tile id="200">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_1_0.svg"/>
+ </tile>
+ <tile id="201">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_0_1.svg"/>
+ </tile>
+ <tile id="202">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_1_1.svg"/>
+ </tile>
+ <tile id="203">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_0_2.svg"/>
+ </tile>
+ <tile id="204">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pool_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_along_1_2.svg"/>
+ </tile>
+ <tile id="205">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_0_0.svg"/>
+ </tile>
+ <tile id="206">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_1_0.svg"/>
+ </tile>
+ <tile id="207">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_2_0.svg"/>
+ </tile>
+ <tile id="208">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_0_1.svg"/>
+ </tile>
+ <tile id="209">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_1_1.svg"/>
+ </tile>
+ <tile id="210">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="pool_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="B"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pool_across_2_1.svg"/>
+ </tile>
+ <tile id="211">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_0_0.svg"/>
+ </tile>
+ <tile id="212">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_1_0.svg"/>
+ </tile>
+ <tile id="213">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_0_1.svg"/>
+ </tile>
+ <tile id="214">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_1_1.svg"/>
+ </tile>
+ <tile id="215">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_0_2.svg"/>
+ </tile>
+ <tile id="216">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="greenhouse_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_along_1_2.svg"/>
+ </tile>
+ <tile id="217">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_0_0.svg"/>
+ </tile>
+ <tile id="218">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_1_0.svg"/>
+ </tile>
+ <tile id="219">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_2_0.svg"/>
+ </tile>
+ <tile id="220">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_0_1.svg"/>
+ </tile>
+ <tile id="221">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_1_1.svg"/>
+ </tile>
+ <tile id="222">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="greenhouse_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="D"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/greenhouse_across_2_1.svg"/>
+ </tile>
+ <tile id="223">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_0_0.svg"/>
+ </tile>
+ <tile id="224">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_1_0.svg"/>
+ </tile>
+ <tile id="225">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_0_1.svg"/>
+ </tile>
+ <tile id="226">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_1_1.svg"/>
+ </tile>
+ <tile id="227">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_0_2.svg"/>
+ </tile>
+ <tile id="228">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="villa_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="stretch" value="y"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_along_1_2.svg"/>
+ </tile>
+ <tile id="229">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_0_0.svg"/>
+ </tile>
+ <tile id="230">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_1_0.svg"/>
+ </tile>
+ <tile id="231">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_2_0.svg"/>
+ </tile>
+ <tile id="232">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_0_1.svg"/>
+ </tile>
+ <tile id="233">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_1_1.svg"/>
+ </tile>
+ <tile id="234">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="villa_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="stretch" value="x"/>
+   <property name="symbol" value="R"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/villa_across_2_1.svg"/>
+ </tile>
+ <tile id="235">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_0_0.svg"/>
+ </tile>
+ <tile id="236">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_1_0.svg"/>
+ </tile>
+ <tile id="237">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_2_0.svg"/>
+ </tile>
+ <tile id="238">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_0_1.svg"/>
+ </tile>
+ <tile id="239">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_1_1.svg"/>
+ </tile>
+ <tile id="240">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_2_1.svg"/>
+ </tile>
+ <tile id="241">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_0_2.svg"/>
+ </tile>
+ <tile id="242">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_1_2.svg"/>
+ </tile>
+ <tile id="243">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="gazebo"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="Q"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gazebo_2_2.svg"/>
+ </tile>
+ <tile id="244">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_0_0.svg"/>
+ </tile>
+ <tile id="245">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_1_0.svg"/>
+ </tile>
+ <tile id="246">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_0_1.svg"/>
+ </tile>
+ <tile id="247">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_1_1.svg"/>
+ </tile>
+ <tile id="248">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_0_2.svg"/>
+ </tile>
+ <tile id="249">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_cream_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_along_1_2.svg"/>
+ </tile>
+ <tile id="250">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_0_0.svg"/>
+ </tile>
+ <tile id="251">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_1_0.svg"/>
+ </tile>
+ <tile id="252">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_2_0.svg"/>
+ </tile>
+ <tile id="253">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_0_1.svg"/>
+ </tile>
+ <tile id="254">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_1_1.svg"/>
+ </tile>
+ <tile id="255">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="car_cream_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_cream_across_2_1.svg"/>
+ </tile>
+ <tile id="256">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_0_0.svg"/>
+ </tile>
+ <tile id="257">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_1_0.svg"/>
+ </tile>
+ <tile id="258">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_0_1.svg"/>
+ </tile>
+ <tile id="259">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_1_1.svg"/>
+ </tile>
+ <tile id="260">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_0_2.svg"/>
+ </tile>
+ <tile id="261">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_orange_along"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="2"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_along_1_2.svg"/>
+ </tile>
+ <tile id="262">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_0_0.svg"/>
+ </tile>
+ <tile id="263">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_1_0.svg"/>
+ </tile>
+ <tile id="264">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="0"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_2_0.svg"/>
+ </tile>
+ <tile id="265">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_0_1.svg"/>
+ </tile>
+ <tile id="266">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_1_1.svg"/>
+ </tile>
+ <tile id="267">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="piece" value="car_orange_across"/>
+   <property name="role" value="prop"/>
+   <property name="row" type="int" value="1"/>
+   <property name="symbol" value="V"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/car_orange_across_2_1.svg"/>
+ </tile>
+ <tile id="268">
+  <properties>
+   <property name="role" value="door"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/gate.svg"/>
+ </tile>
+ <tile id="269">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond1.svg"/>
+ </tile>
+ <tile id="270">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond2.svg"/>
+ </tile>
+ <tile id="271">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond3.svg"/>
+ </tile>
+ <tile id="272">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond4.svg"/>
+ </tile>
+ <tile id="273" probability="0.4">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond5.svg"/>
+ </tile>
+ <tile id="274" probability="0.4">
+  <properties>
+   <property name="role" value="outside"/>
+   <property name="symbol" value="~"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pond6.svg"/>
+ </tile>
+ <tile id="275" probability="1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_0_0.svg"/>
+ </tile>
+ <tile id="276" probability="1">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_1_0.svg"/>
+ </tile>
+ <tile id="277" probability="1">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_2_0.svg"/>
+ </tile>
+ <tile id="278" probability="1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_0_1.svg"/>
+ </tile>
+ <tile id="279" probability="1">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_1_1.svg"/>
+ </tile>
+ <tile id="280" probability="1">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_2_1.svg"/>
+ </tile>
+ <tile id="281" probability="1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_0_2.svg"/>
+ </tile>
+ <tile id="282" probability="1">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_1_2.svg"/>
+ </tile>
+ <tile id="283" probability="1">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hedge_lantern"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_lantern_2_2.svg"/>
+ </tile>
+ <tile id="284" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="fairy_lights"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fairy_lights_0_0.svg"/>
+ </tile>
+ <tile id="285" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="face"/>
+   <property name="piece" value="fairy_lights"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fairy_lights_1_0.svg"/>
+ </tile>
+ <tile id="286" probability="0.25">
+  <properties>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="face"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/climbing_roses.svg"/>
+ </tile>
+ <tile id="287" probability="0.1">
+  <properties>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="wall"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_roses.svg"/>
+ </tile>
+ <tile id="288" probability="0.12">
+  <properties>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="wall"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hedge_jasmine.svg"/>
+ </tile>
+ <tile id="289" probability="0.015">
+  <properties>
+   <property name="gap" type="int" value="14"/>
+   <property name="on" value="wall"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/nest.svg"/>
+ </tile>
+ <tile id="290" probability="0.02">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="8"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="moon_dapple"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_dapple_0_0.svg"/>
+ </tile>
+ <tile id="291" probability="0.02">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="8"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="moon_dapple"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_dapple_1_0.svg"/>
+ </tile>
+ <tile id="292" probability="0.02">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="8"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="moon_dapple"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_dapple_0_1.svg"/>
+ </tile>
+ <tile id="293" probability="0.02">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="8"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="moon_dapple"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_dapple_1_1.svg"/>
+ </tile>
+ <tile id="294" probability="0.006">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="14"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hose"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hose_0_0.svg"/>
+ </tile>
+ <tile id="295" probability="0.006">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="14"/>
+   <property name="on" value="floor"/>
+   <property name="piece" value="hose"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/hose_1_0.svg"/>
+ </tile>
+ <tile id="296" probability="0.035">
+  <properties>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="floor"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fallen_leaves.svg"/>
+ </tile>
+ <tile id="297" probability="0.025">
+  <properties>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/petals.svg"/>
+ </tile>
+ <tile id="298" probability="0.025">
+  <properties>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="floor"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/clover.svg"/>
+ </tile>
+ <tile id="299" probability="0.01">
+  <properties>
+   <property name="gap" type="int" value="9"/>
+   <property name="on" value="floor"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/paw_prints.svg"/>
+ </tile>
+ <tile id="300" probability="0.015">
+  <properties>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="floor"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fireflies.svg"/>
+ </tile>
+ <tile id="301" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_0_0.svg"/>
+ </tile>
+ <tile id="302" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_1_0.svg"/>
+ </tile>
+ <tile id="303" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_0_1.svg"/>
+ </tile>
+ <tile id="304" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_1_1.svg"/>
+ </tile>
+ <tile id="305" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_0_2.svg"/>
+ </tile>
+ <tile id="306" probability="0.03">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="16"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="pavilion"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/pavilion_1_2.svg"/>
+ </tile>
+ <tile id="307" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_0_0.svg"/>
+ </tile>
+ <tile id="308" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_1_0.svg"/>
+ </tile>
+ <tile id="309" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_2_0.svg"/>
+ </tile>
+ <tile id="310" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_0_1.svg"/>
+ </tile>
+ <tile id="311" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_1_1.svg"/>
+ </tile>
+ <tile id="312" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_2_1.svg"/>
+ </tile>
+ <tile id="313" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_0_2.svg"/>
+ </tile>
+ <tile id="314" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_1_2.svg"/>
+ </tile>
+ <tile id="315" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="2"/>
+   <property name="gap" type="int" value="6"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="great_oak"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="2"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/great_oak_2_2.svg"/>
+ </tile>
+ <tile id="316" probability="0.1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="cherry_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_crown_0_0.svg"/>
+ </tile>
+ <tile id="317" probability="0.1">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="cherry_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_crown_1_0.svg"/>
+ </tile>
+ <tile id="318" probability="0.1">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="cherry_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_crown_0_1.svg"/>
+ </tile>
+ <tile id="319" probability="0.1">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="cherry_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/cherry_crown_1_1.svg"/>
+ </tile>
+ <tile id="320" probability="0.05">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="9"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="maple_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/maple_crown_0_0.svg"/>
+ </tile>
+ <tile id="321" probability="0.05">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="9"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="maple_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/maple_crown_1_0.svg"/>
+ </tile>
+ <tile id="322" probability="0.05">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="9"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="maple_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/maple_crown_0_1.svg"/>
+ </tile>
+ <tile id="323" probability="0.05">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="9"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="maple_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/maple_crown_1_1.svg"/>
+ </tile>
+ <tile id="324" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="beech_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/beech_crown_0_0.svg"/>
+ </tile>
+ <tile id="325" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="beech_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/beech_crown_1_0.svg"/>
+ </tile>
+ <tile id="326" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="beech_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/beech_crown_0_1.svg"/>
+ </tile>
+ <tile id="327" probability="0.35">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="roof"/>
+   <property name="piece" value="beech_crown"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/beech_crown_1_1.svg"/>
+ </tile>
+ <tile id="328" probability="0.16">
+  <properties>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="roof"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/fir_crown.svg"/>
+ </tile>
+ <tile id="329" probability="0.07">
+  <properties>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="roof"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/rhododendron.svg"/>
+ </tile>
+ <tile id="330" probability="0.2">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="30"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="moon"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_0_0.svg"/>
+ </tile>
+ <tile id="331" probability="0.2">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="30"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="moon"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_1_0.svg"/>
+ </tile>
+ <tile id="332" probability="0.2">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="30"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="moon"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_0_1.svg"/>
+ </tile>
+ <tile id="333" probability="0.2">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="30"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="moon"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/moon_1_1.svg"/>
+ </tile>
+ <tile id="334" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="lilies"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lilies_0_0.svg"/>
+ </tile>
+ <tile id="335" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="lilies"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="0"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lilies_1_0.svg"/>
+ </tile>
+ <tile id="336" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="0"/>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="lilies"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lilies_0_1.svg"/>
+ </tile>
+ <tile id="337" probability="0.12">
+  <properties>
+   <property name="column" type="int" value="1"/>
+   <property name="gap" type="int" value="4"/>
+   <property name="on" value="outside"/>
+   <property name="piece" value="lilies"/>
+   <property name="role" value="dressing"/>
+   <property name="row" type="int" value="1"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lilies_1_1.svg"/>
+ </tile>
+ <tile id="338" probability="0.04">
+  <properties>
+   <property name="gap" type="int" value="7"/>
+   <property name="on" value="outside"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/swan.svg"/>
+ </tile>
+ <tile id="339" probability="0.06">
+  <properties>
+   <property name="gap" type="int" value="5"/>
+   <property name="on" value="outside"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/koi.svg"/>
+ </tile>
+ <tile id="340" probability="0.08">
+  <properties>
+   <property name="gap" type="int" value="3"/>
+   <property name="on" value="outside"/>
+   <property name="role" value="dressing"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/lily.svg"/>
+ </tile>
+ <tile id="341">
+  <properties>
+   <property name="shadow" value="n"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_n.svg"/>
+ </tile>
+ <tile id="342">
+  <properties>
+   <property name="shadow" value="n nw"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_n_nw.svg"/>
+ </tile>
+ <tile id="343">
+  <properties>
+   <property name="shadow" value="w"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_w.svg"/>
+ </tile>
+ <tile id="344">
+  <properties>
+   <property name="shadow" value="w nw"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_w_nw.svg"/>
+ </tile>
+ <tile id="345">
+  <properties>
+   <property name="shadow" value="nw"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_nw.svg"/>
+ </tile>
+ <tile id="346">
+  <properties>
+   <property name="shadow" value="n w"/>
+  </properties>
+  <image width="64" height="64" source="../art/themes/garden/shadow_n_w.svg"/>
+ </tile>
+ <wangsets>
+  <wangset name="wall" type="mixed" tile="0">
+   <wangcolor name="wall" color="#35865a" tile="-1" probability="1"/>
+   <wangtile tileid="0" wangid="0,0,0,0,0,0,0,0"/>
+   <wangtile tileid="1" wangid="0,0,0,0,0,0,1,0"/>
+   <wangtile tileid="2" wangid="0,0,0,0,1,0,0,0"/>
+   <wangtile tileid="3" wangid="0,0,0,0,1,0,1,0"/>
+   <wangtile tileid="4" wangid="0,0,0,0,1,1,1,0"/>
+   <wangtile tileid="5" wangid="0,0,1,0,0,0,0,0"/>
+   <wangtile tileid="6" wangid="0,0,1,0,0,0,1,0"/>
+   <wangtile tileid="7" wangid="0,0,1,0,1,0,0,0"/>
+   <wangtile tileid="8" wangid="0,0,1,0,1,0,1,0"/>
+   <wangtile tileid="9" wangid="0,0,1,0,1,1,1,0"/>
+   <wangtile tileid="10" wangid="0,0,1,1,1,0,0,0"/>
+   <wangtile tileid="11" wangid="0,0,1,1,1,0,1,0"/>
+   <wangtile tileid="12" wangid="0,0,1,1,1,1,1,0"/>
+   <wangtile tileid="13" wangid="1,0,0,0,0,0,0,0"/>
+   <wangtile tileid="14" wangid="1,0,0,0,0,0,1,0"/>
+   <wangtile tileid="15" wangid="1,0,0,0,0,0,1,1"/>
+   <wangtile tileid="16" wangid="1,0,0,0,1,0,0,0"/>
+   <wangtile tileid="17" wangid="1,0,0,0,1,0,1,0"/>
+   <wangtile tileid="18" wangid="1,0,0,0,1,0,1,1"/>
+   <wangtile tileid="19" wangid="1,0,0,0,1,1,1,0"/>
+   <wangtile tileid="20" wangid="1,0,0,0,1,1,1,1"/>
+   <wangtile tileid="21" wangid="1,0,1,0,0,0,0,0"/>
+   <wangtile tileid="22" wangid="1,0,1,0,0,0,1,0"/>
+   <wangtile tileid="23" wangid="1,0,1,0,0,0,1,1"/>
+   <wangtile tileid="24" wangid="1,0,1,0,1,0,0,0"/>
+   <wangtile tileid="25" wangid="1,0,1,0,1,0,1,0"/>
+   <wangtile tileid="26" wangid="1,0,1,0,1,0,1,1"/>
+   <wangtile tileid="27" wangid="1,0,1,0,1,1,1,0"/>
+   <wangtile tileid="28" wangid="1,0,1,0,1,1,1,1"/>
+   <wangtile tileid="29" wangid="1,0,1,1,1,0,0,0"/>
+   <wangtile tileid="30" wangid="1,0,1,1,1,0,1,0"/>
+   <wangtile tileid="31" wangid="1,0,1,1,1,0,1,1"/>
+   <wangtile tileid="32" wangid="1,0,1,1,1,1,1,0"/>
+   <wangtile tileid="33" wangid="1,0,1,1,1,1,1,1"/>
+   <wangtile tileid="34" wangid="1,1,1,0,0,0,0,0"/>
+   <wangtile tileid="35" wangid="1,1,1,0,0,0,1,0"/>
+   <wangtile tileid="36" wangid="1,1,1,0,0,0,1,1"/>
+   <wangtile tileid="37" wangid="1,1,1,0,1,0,0,0"/>
+   <wangtile tileid="38" wangid="1,1,1,0,1,0,1,0"/>
+   <wangtile tileid="39" wangid="1,1,1,0,1,0,1,1"/>
+   <wangtile tileid="40" wangid="1,1,1,0,1,1,1,0"/>
+   <wangtile tileid="41" wangid="1,1,1,0,1,1,1,1"/>
+   <wangtile tileid="42" wangid="1,1,1,1,1,0,0,0"/>
+   <wangtile tileid="43" wangid="1,1,1,1,1,0,1,0"/>
+   <wangtile tileid="44" wangid="1,1,1,1,1,0,1,1"/>
+   <wangtile tileid="45" wangid="1,1,1,1,1,1,1,0"/>
+   <wangtile tileid="46" wangid="1,1,1,1,1,1,1,1"/>
+  </wangset>
+  <wangset name="roof" type="mixed" tile="47">
+   <wangcolor name="roof" color="#1f5a48" tile="-1" probability="1"/>
+   <wangtile tileid="47" wangid="0,0,0,0,0,0,0,0"/>
+   <wangtile tileid="48" wangid="0,0,0,0,0,0,1,0"/>
+   <wangtile tileid="49" wangid="0,0,0,0,1,0,0,0"/>
+   <wangtile tileid="50" wangid="0,0,0,0,1,0,1,0"/>
+   <wangtile tileid="51" wangid="0,0,0,0,1,1,1,0"/>
+   <wangtile tileid="52" wangid="0,0,1,0,0,0,0,0"/>
+   <wangtile tileid="53" wangid="0,0,1,0,0,0,1,0"/>
+   <wangtile tileid="54" wangid="0,0,1,0,1,0,0,0"/>
+   <wangtile tileid="55" wangid="0,0,1,0,1,0,1,0"/>
+   <wangtile tileid="56" wangid="0,0,1,0,1,1,1,0"/>
+   <wangtile tileid="57" wangid="0,0,1,1,1,0,0,0"/>
+   <wangtile tileid="58" wangid="0,0,1,1,1,0,1,0"/>
+   <wangtile tileid="59" wangid="0,0,1,1,1,1,1,0"/>
+   <wangtile tileid="60" wangid="1,0,0,0,0,0,0,0"/>
+   <wangtile tileid="61" wangid="1,0,0,0,0,0,1,0"/>
+   <wangtile tileid="62" wangid="1,0,0,0,0,0,1,1"/>
+   <wangtile tileid="63" wangid="1,0,0,0,1,0,0,0"/>
+   <wangtile tileid="64" wangid="1,0,0,0,1,0,1,0"/>
+   <wangtile tileid="65" wangid="1,0,0,0,1,0,1,1"/>
+   <wangtile tileid="66" wangid="1,0,0,0,1,1,1,0"/>
+   <wangtile tileid="67" wangid="1,0,0,0,1,1,1,1"/>
+   <wangtile tileid="68" wangid="1,0,1,0,0,0,0,0"/>
+   <wangtile tileid="69" wangid="1,0,1,0,0,0,1,0"/>
+   <wangtile tileid="70" wangid="1,0,1,0,0,0,1,1"/>
+   <wangtile tileid="71" wangid="1,0,1,0,1,0,0,0"/>
+   <wangtile tileid="72" wangid="1,0,1,0,1,0,1,0"/>
+   <wangtile tileid="73" wangid="1,0,1,0,1,0,1,1"/>
+   <wangtile tileid="74" wangid="1,0,1,0,1,1,1,0"/>
+   <wangtile tileid="75" wangid="1,0,1,0,1,1,1,1"/>
+   <wangtile tileid="76" wangid="1,0,1,1,1,0,0,0"/>
+   <wangtile tileid="77" wangid="1,0,1,1,1,0,1,0"/>
+   <wangtile tileid="78" wangid="1,0,1,1,1,0,1,1"/>
+   <wangtile tileid="79" wangid="1,0,1,1,1,1,1,0"/>
+   <wangtile tileid="80" wangid="1,0,1,1,1,1,1,1"/>
+   <wangtile tileid="81" wangid="1,1,1,0,0,0,0,0"/>
+   <wangtile tileid="82" wangid="1,1,1,0,0,0,1,0"/>
+   <wangtile tileid="83" wangid="1,1,1,0,0,0,1,1"/>
+   <wangtile tileid="84" wangid="1,1,1,0,1,0,0,0"/>
+   <wangtile tileid="85" wangid="1,1,1,0,1,0,1,0"/>
+   <wangtile tileid="86" wangid="1,1,1,0,1,0,1,1"/>
+   <wangtile tileid="87" wangid="1,1,1,0,1,1,1,0"/>
+   <wangtile tileid="88" wangid="1,1,1,0,1,1,1,1"/>
+   <wangtile tileid="89" wangid="1,1,1,1,1,0,0,0"/>
+   <wangtile tileid="90" wangid="1,1,1,1,1,0,1,0"/>
+   <wangtile tileid="91" wangid="1,1,1,1,1,0,1,1"/>
+   <wangtile tileid="92" wangid="1,1,1,1,1,1,1,0"/>
+   <wangtile tileid="93" wangid="1,1,1,1,1,1,1,1"/>
+  </wangset>
+ </wangsets>
+</tileset>
