@@ -11,17 +11,6 @@ namespace game {
 
 REGISTER_COMPONENT(DataContains);
 
-namespace {
-
-template <class T>
-void LinkTable(Fields& fields, std::string_view field, const T*& table) {
-    std::string name;
-    fields.Require(field, name);
-    table = &LoadTable<T>(name);
-}
-
-}  // namespace
-
 void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataPlayer", dataPlayer);
     LinkTable(fields, "chestDatabase", chestDatabase);

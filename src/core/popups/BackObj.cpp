@@ -45,7 +45,7 @@ void BackObj::OnCreate() {
     popupCanvas = GetObject().Get<Canvas>();
     for (const auto& [clip, name] : {std::pair{popUpShow, SHOW_STRING}, {popUpHide, HIDE_STRING}}) {
         if (!clip || !animPopUp) continue;
-        animPopUp->AddClip(clip, name);
+        animPopUp->AddClip(clip, std::string{name});
         nameClips.push_back(name);
     }
 }

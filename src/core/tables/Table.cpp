@@ -13,7 +13,8 @@ using Json = nlohmann::json;
 /// each of a list of them, becomes a child that is named after its key.
 class ElementBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit ElementBuilder(const std::string& file) : text(Assets::Instance().Read(file)), input(text), here{file, 1} {}
+    explicit ElementBuilder(const std::string& file)
+        : text(Assets::Instance().Read(file)), input(text), here{file, 1} {}
 
     Element Build() {
         open.emplace_back();

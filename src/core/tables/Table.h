@@ -72,6 +72,14 @@ const Record& LoadTable(std::string_view name) {
     return Assets::Instance().Get<File>(name).record;
 }
 
+/// For a component's `Bind`: the table that the attribute names.
+template <class Record>
+void LinkTable(Fields& fields, std::string_view field, const Record*& table) {
+    std::string name;
+    fields.Require(field, name);
+    table = &LoadTable<Record>(name);
+}
+
 /// The first row whose `field` has this value, or null.
 template <class Record, class Value>
 const Record* FindRow(const std::vector<Record>& rows, Value Record::* field, const Value& value) {

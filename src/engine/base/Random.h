@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 
 #include "engine/base/Math.h"
 
@@ -36,7 +37,8 @@ Vec2 InsideUnitSphere();
 /// One of the items, of which there must be some.
 template <class List>
 auto& Pick(List& items) {
-    return items.at(Range(0, static_cast<int>(std::size(items))));
+    if (std::empty(items)) throw std::out_of_range("there is nothing to pick from");
+    return items[Range(0, static_cast<int>(std::size(items)))];
 }
 
 }  // namespace Random

@@ -17,6 +17,9 @@ public:
     /// Drops control characters, and what goes beyond `maxLength`.
     void SetValue(std::string_view value);
 
+    /// The text that shows the value.
+    Ref<Text> Label() const { return label; }
+
     /// In letters.
     int maxLength = 200;
 

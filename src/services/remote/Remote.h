@@ -16,7 +16,8 @@ struct Remote {
         if constexpr (std::is_same_v<T, bool>) return RemoteConfigController::GetBoolConfig(key, fallback);
         if constexpr (std::is_same_v<T, int>) return RemoteConfigController::GetIntConfig(key, fallback);
         if constexpr (std::is_same_v<T, float>) return RemoteConfigController::GetFloatConfig(key, fallback);
-        if constexpr (std::is_same_v<T, std::string_view>) return RemoteConfigController::GetStringConfig(key, fallback);
+        if constexpr (std::is_same_v<T, std::string_view>)
+            return RemoteConfigController::GetStringConfig(key, fallback);
     }
 
     std::string_view key;

@@ -1,0 +1,43 @@
+#include "core/widgets/CurrencyCounter.h"
+
+#include "core/data/DataManager.h"
+#include "core/events/EventDispatcher.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+REGISTER_COMPONENT(CurrencyCounter);
+
+void CurrencyCounter::Bind(Fields& fields) {
+    fields.Require("currency", currency);
+    fields.Link("valueText", valueText);
+    if (currency > TypeItem::Energy) fields.Fail("a counter shows Coin, Gem or Energy");
+}
+
+void CurrencyCounter::ShowBalance() {
+    counting.Kill();
+    Show(Balance());
+}
+
+void CurrencyCounter::CountToBalance() {
+    counting.Kill();
+    if (shown == Balance()) return;
+    counting = Tween::Count(shown, Balance(), 1, {this, &CurrencyCounter::Show}).With(Ease::OutExpo).Unscaled();
+}
+
+void CurrencyCounter::OnCreate() {
+    RegisterListener(EventID::COIN_GEM_CHANGE, {this, &CurrencyCounter::CountToBalance});
+}
+
+int CurrencyCounter::Balance() const {
+    if (currency == TypeItem::Energy) return DataManager::Energy();
+    return currency == TypeItem::Coin ? DataManager::Coin() : DataManager::Gem();
+}
+
+void CurrencyCounter::Show(int value) {
+    shown = value;
+    valueText->text = std::to_string(value);
+    if (currency == TypeItem::Energy) valueText->text += "/" + std::to_string(DataManager::MaxEnergy());
+}
+
+}  // namespace game

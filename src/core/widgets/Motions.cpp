@@ -1,0 +1,24 @@
+#include "core/widgets/Motions.h"
+
+#include "core/util/Saturating.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+Tween Pulse(Object& object, float scale, float seconds) {
+    StopPulse(object);
+    return Tween::Scale(object, scale, seconds).Loops(Tween::kForever, Loop::Yoyo).Unscaled();
+}
+
+void StopPulse(Object& object) {
+    Tween::KillAll(object);
+    object.SetScale(1);
+}
+
+Tween CountUpToDouble(Text& label, int amount, float seconds, std::string prefix) {
+    Tween::KillAll(label);
+    const auto show = [&label, prefix = std::move(prefix)](int value) { label.text = prefix + std::to_string(value); };
+    return Tween::Count(amount, SaturatingMultiply(amount, 2), seconds, {&label, show}).Unscaled();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// What many screens do to catch the eye. All of it runs on unscaled time.
+
+/// Swells from its own size to `scale` and back, `seconds` each way, until it is stopped.
+Tween Pulse(Object& object, float scale = 1.1f, float seconds = 0.5f);
+/// Ends all the object's tweens and gives it its own size again.
+void StopPulse(Object& object);
+
+/// Counts a reward's label up to twice the amount, after a video.
+Tween CountUpToDouble(Text& label, int amount, float seconds, std::string prefix = "");
+
+}  // namespace game

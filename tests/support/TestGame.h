@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "support/TestEngine.h"
+
+/// The rows of a save: `{{"CURRENT_LEVEL", 12}, {"Language", "Spanish"}}`.
+using Save = std::map<std::string, std::variant<int, double, std::string>>;
+
+struct GameSetup {
+    /// Written over what the save holds.
+    Save save;
+    /// In force from the first frame, as if the last run had fetched them.
+    std::map<std::string, std::string> remote;
+    /// Files that are found before the game's own, by their paths below assets/.
+    std::map<std::string, std::string> assets;
+    /// The data folder is set for you, and the seed is 1 unless it is given.
+    platform::Settings settings;
+    /// For a restart: a folder that outlives the game, and that the next one finds as this one left it.
+    const TempFolder* folder = nullptr;
+};
+
+/// The whole game, on a data folder of its own. One at a time.
+class TestGame : private WithTempFolder, public drive::Driver {
+public:
+    explicit TestGame(const GameSetup& setup = {});
+
+    /// The data folder.
+    const TempFolder& Folder() const { return data; }
+
+    bool Shows(const std::string& text) const;
+
+    /// The lines of analytics.jsonl for that event, so far.
+    std::vector<std::string> Events(const std::string& name) const;
+
+private:
+    const TempFolder& data;
+};

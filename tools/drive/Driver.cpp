@@ -1,0 +1,68 @@
+#include "drive/Driver.h"
+
+#include "app/Launch.h"
+#include "core/loading/Context.h"
+#include "core/popups/BaseBox.h"
+#include "core/popups/BaseScenes.h"
+#include "engine/base/TypeName.h"
+#include "engine/render/Stacking.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+
+namespace drive {
+
+using namespace game;
+
+namespace {
+
+std::string ClassOf(const Component& component) { return TypeName(typeid(component)); }
+
+bool IsSeen(const Text& label, const Stacked& place) {
+    const Rect bounds = (place.spaceToScreen * label.GetObject().ToWorld()).Bounds(label.Bounds());
+    return label.IsLive() && place.tint.a * label.color.a > 0 && !bounds.Intersection(place.clip).IsEmpty();
+}
+
+}  // namespace
+
+Driver::Driver(platform::Settings settings, AssetFolders folders)
+    : Simulation(std::move(settings), std::move(folders)) {
+    Launch();
+}
+
+void Driver::Until(const std::string& name) {
+    if (!RunUntil([&] { return IsUp(name); }, 30)) throw Failure(name + " has not come up");
+}
+
+bool Driver::IsUp(const std::string& name) const {
+    if (Context::IsChangingScene()) return false;
+    const auto isThatPopup = [&](const Ref<BaseBox>& box) { return box->HasAppeared() && ClassOf(*box) == name; };
+    return Scene::Instance().Name() == name || std::ranges::any_of(Scene::Instance().FindAll<BaseBox>(), isThatPopup);
+}
+
+std::vector<std::string> Driver::Popups() const {
+    std::vector<std::string> classes;
+    for (const Ref<BackObj>& entry : BaseScenes::Stack()) {
+        if (const Ref<BaseBox> box = entry->GetObject().Get<BaseBox>()) classes.push_back(ClassOf(*box));
+    }
+    return classes;
+}
+
+std::vector<std::string> Driver::Texts() const {
+    std::vector<std::string> texts;
+    for (const Stacked& place : StackingOrder()) {
+        const Ref<Text> label = place.object->Get<Text>();
+        if (label && IsSeen(*label, place)) texts.push_back(label->PlainText());
+    }
+    return texts;
+}
+
+std::vector<std::string> Driver::Buttons() const {
+    std::vector<std::string> names;
+    for (const Target& target : Targets()) {
+        const Object& button = target.widget->GetObject();
+        names.push_back(button.aliases.empty() ? button.name : button.aliases.front());
+    }
+    return names;
+}
+
+}  // namespace drive
