@@ -6,6 +6,7 @@ namespace game {
 
 struct ChestDatabase;
 struct CoinUnlockPlayerDatabase;
+struct DataEnemy;
 struct DataPlayer;
 struct IconItemData;
 struct RewardLevelData;
@@ -17,6 +18,7 @@ public:
     void Bind(Fields& fields) override;
 
     const DataPlayer* dataPlayer = nullptr;
+    const DataEnemy* dataEnemy = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/navigation/NavAgent.h"
+#include "gameplay/enemies/DataEnemy.h"
+#include "gameplay/enemies/EnemyState.h"
+#include "gameplay/enemies/PatrolRoute.h"
+#include "gameplay/enemies/Watcher.h"
+
+namespace game {
+
+class CharacterAniCtr;
+
+/// Base of every opponent, with the behaviour of a guard.
+///
+/// A state is asked for with `RequestState`, and the next think step starts its routine. Starting a routine stops no
+/// other, so several may watch and shoot side by side: a guard who has been alarmed often is the more dangerous for it.
+class EnemyController : public Watcher {
+public:
+    void Bind(Fields& fields) override;
+
+    /// Starts it off, once the level is the current one. Its damage is multiplied by `xDame`.
+    virtual void Init(int xDame);
+    virtual void WasKilled();
+    /// The level is won: it stands where it is.
+    void EndLevel();
+    /// Starts the next patrol step.
+    virtual void MoveRandom();
+
+    // What the level tells everyone. The level runs the two routines, so they outlast the guard's own.
+    virtual Routine ListenEnemyDie(Vec2 pos);
+    virtual Routine ListenDetectPlayer(Vec2 posEnemyDetect, Vec2 posPlayer);
+    virtual void ListenPlayerDie();
+
+    Vec2 Position() const { return GetObject().Position(); }
+
+    bool isBoss = false;
+    /// Its row in the enemy table.
+    int ID_Enemy = 0;
+    /// The player must be facing it to kill it.
+    bool isKillOnlyFont = false;
+    EnemyState curState = EnemyState::Wander;
+
+protected:
+    /// How far outside its cone of light an opponent still notices the player, in degrees.
+    static constexpr float kSightMargin = 5;
+    /// A revive clears this much room around the player.
+    static constexpr float kReviveRadius = 2;
+
+    // Life and death: EnemyController.cpp
+    void OnLateFrame() override;
+    void OnDeactivate() override;
+    virtual void InitInfo();
+    void RegisterListenerEvent();
+    virtual void OnPlayerReSpawn();
+    void RequestState(EnemyState state);
+    /// Every few frames, starts the routine of a state that has been asked for.
+    void Think();
+    virtual void AIEnemyLogic();
+    /// `gait` is the part of the speed that the legs show.
+    void SetSpeed(float timesDefault, float gait);
+    void HideMarks() const;
+
+    // Walking: EnemyPatrol.cpp
+    Routine Wander();
+    Routine Chase();
+    virtual void WanderMoreHandle() {}
+    virtual void ChaseMoreHandle() {}
+    void StopMove();
+
+    // Seeing and hearing: EnemyPerception.cpp
+    virtual bool CheckHitPlayer() const;
+    Routine DetectPlayer();
+    virtual void HandleDetectPlayer() {}
+    /// Raises the alarm.
+    void PushDetectPlayer() const;
+    /// Forgets the player and stands still.
+    void CalmDown();
+
+    // Fighting: EnemyCombat.cpp
+    Routine Attack();
+    /// One frame's worth of turning toward the player.
+    void RotationFollowPlayer(float speed) const;
+    /// Never ends by itself.
+    Routine RotateToPlayer(float speedRotate);
+
+    Ref<NavAgent> agent;
+    /// Only those who walk on a guard's legs have one.
+    Ref<CharacterAniCtr> aniCtr;
+    PatrolRoute route;
+    DataEnemyModle data;
+    int coefficient = 1;
+    bool isInited = false;
+    bool changeState = false;
+
+    float defaultSpeed = 0.7f;
+    /// From a sighting to the attack.
+    float timeDelayDetectPlayer = 0.1f;
+    /// How long it follows a player whom it can no longer shoot.
+    float timeTrackPlayer = 4;
+    float curTimeChase = 0;
+    /// From a sighting until it gives up following. It hears nothing meanwhile.
+    bool isEnemyDetect = false;
+    /// It has given up its post to run after the player.
+    bool enemyBonusFolowPlayer = false;
+
+private:
+    /// The kind that carries the takings: it neither stops to listen nor shoots.
+    static constexpr int kCoinGuard = 2;
+
+    void SetStateStart();
+    void Die();
+    void PushEventDie() const;
+    void CreateItemDiamonds(int num) const;
+
+    Routine WaitAndMove();
+    void ArriveAt(const PointEnemy& point);
+    void LeavePoint();
+    void _RotateObserve(float fromAngle, float toAngle, int count);
+    void WalkTo(Vec2 spot);
+    Routine MoveToPos(Vec2 _curPos);
+    void SearchAroundPlayer();
+
+    bool CheckCanShot() const;
+    bool IsPlayerAtArmsLength() const;
+    /// Starts `DetectPlayer` if the player is in sight.
+    bool LookForPlayer();
+
+    void Shot(Vec2 posPlayer);
+    Routine TrackPlayerOnTime(float _time);
+    Routine EnemyBonusFolowPlayer();
+    void StartRunning();
+
+    /// The marks "?" and "!".
+    Ref<Object> hoiCham;
+    Ref<Object> chamThan;
+    /// The muzzle.
+    Ref<Object> gun;
+
+    /// The pause before it walks to a reported spot.
+    float delayBetweenPoints = 0.3f;
+    /// How long it watches after an alarm or a noise.
+    float timeDelayBeforeMove = 0.3f;
+    float disCanShot = 6;
+    float disCanListen = 6;
+    float timeChase = 0;
+
+    /// It has been alerted since the player last died.
+    bool isEnemyChase = false;
+    bool isMovingToPos = false;
+    /// It is on its way to a patrol point, or sweeping there. The next patrol step waits for this.
+    bool isWaitRotateComplete = false;
+    int _countRotateObserve = 0;
+    RoutineHandle corMvPos;
+    RoutineHandle corFollow;
+};
+
+}  // namespace game
