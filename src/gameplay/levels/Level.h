@@ -49,7 +49,8 @@ private:
     Ref<Object> limitDown;
     int amountHostage = 0;
     Template hostageTemplate;
-    std::vector<Ref<Object>> lsPosHostage;
+    /// Its children are the spots on which hostages may sit.
+    Ref<Object> parHostages;
 };
 
 }  // namespace game

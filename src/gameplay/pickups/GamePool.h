@@ -16,6 +16,8 @@ public:
 
     /// Scatters coin pieces, which then fly to the player. They are only a show.
     void BurstCoins(Vec2 position, int count, bool isTutorial = false);
+    /// Sends every coin piece that is out to the player.
+    void RemoveAllItemRetry();
 
     Template itemDiamond;
     Template itemBullet;

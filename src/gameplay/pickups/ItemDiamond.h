@@ -8,18 +8,18 @@ namespace game {
 class ItemDiamond : public Component {
 public:
     /// A flying piece sets off for the player after a moment; any other stays where it lies.
-    void SetItem(bool isFlying, bool isTutorial);
+    void SetItem(bool isFlying, bool inTutorial);
 
 protected:
-    void OnActivate() override { isMoveToPlayer = false; }
     void OnFrame() override;
     void OnContactEnter(Object& other) override { OnContactStay(other); }
     void OnContactStay(Object& other) override;
+    void OnDeactivate() override;
 
 private:
     Routine TakeOff();
-    Ref<Object> Target() const;
 
+    Ref<Object> target;
     bool isTutorial = false;
     bool isMoveToPlayer = false;
 };

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/popups/BaseScenes.h"
 #include "core/types/TypeItem.h"
+#include "gameplay/levels/EndLessData.h"
 #include "services/remote/DataLevelConfig.h"
 
 namespace game {
@@ -39,7 +40,7 @@ public:
     /// Revives the player where it fell.
     void RetryLevel();
     /// The player has turned the revive down: from now on the level cannot be won.
-    void DeclineRevive();
+    void DeclineRevive() { hasGivenUp = true; }
     void ExitEnless();
 
     /// Whether a level has been won since launch.
@@ -75,6 +76,42 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnBegin() override;
+
+private:
+    // Setting up, and the reports: GamePlayController.cpp
+    void InitMode();
+    /// Each of these logs what it cannot load, and returns false.
+    bool SpawnLevel();
+    bool SpawnPlayer();
+    /// Starts the level that has just been spawned, and takes its lists.
+    void InitLevel();
+    Routine LeaveUnloadableLevel();
+    std::vector<Ref<EnemyController>> ActiveEnemies() const;
+    void SpreadNoise(Vec2 position);
+
+    // Winning, dying and leaving: LevelEndings.cpp
+    void CheckFinishGame();
+    Routine GameFinish();
+    void CheckRateAndInterstitial(int levelPass);
+    /// True for every level on the list, whether or not the rate box opens.
+    static bool CheckShowRate(int levelPass);
+    Routine GameFinishEndless();
+    bool StartNextEndlessLevel();
+    Routine _GameOver();
+    Routine _GameOverEndless();
+    void CountDeath();
+    void OfferRevive();
+    void CallPlayerDie();
+    void CallPlayerSpawn();
+
+    EndLessData endlessData;
+    RoutineHandle checkGameFinishRoutine;
+    RoutineHandle CheckGameOverEndless;
+    /// From the moment of a win; in Endless, until the next level is ready.
+    bool isFinishLevel = false;
+    /// The player has left the Endless run or declined a revive, so there is no more winning or reviving.
+    bool hasGivenUp = false;
 };
 
 }  // namespace game

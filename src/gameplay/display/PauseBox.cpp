@@ -1,0 +1,32 @@
+#include "gameplay/display/PauseBox.h"
+
+#include "core/app/PathTemplates.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PauseBox);
+
+Ref<PauseBox> PauseBox::Setup() {
+    CreateOnce(instance, PathTemplates::PAUSE_BOX);
+    return instance;
+}
+
+void PauseBox::Bind(Fields& fields) {
+    BaseBox::Bind(fields);
+    fields.Link("continueBtn", continueBtn);
+    fields.Link("exitBtn", exitBtn);
+}
+
+void PauseBox::Show(const Action& actionContinue, const Action& actionExit) {
+    Show();
+    onContinue = actionContinue;
+    continueBtn->onClick.Set(this, &PauseBox::Close);
+    exitBtn->SetActive(static_cast<bool>(actionExit));
+    exitBtn->onClick.Set(this, [this, actionExit] {
+        Close();
+        actionExit();
+    });
+}
+
+}  // namespace game

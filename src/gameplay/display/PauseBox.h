@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/popups/BaseBox.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// Shown while a level stands still.
+class PauseBox : public BaseBox {
+public:
+    static Ref<PauseBox> Setup();
+
+    void Bind(Fields& fields) override;
+
+    using BaseBox::Show;
+    /// `actionContinue` runs however the box is closed, and `actionExit` after it for the exit button. Without an
+    /// `actionExit` there is no such button.
+    void Show(const Action& actionContinue, const Action& actionExit);
+
+protected:
+    void ActionDoOff() override { RunOnce(onContinue); }
+
+private:
+    static inline Ref<PauseBox> instance;
+
+    Ref<Button> continueBtn;
+    Ref<Button> exitBtn;
+    Action onContinue;
+};
+
+}  // namespace game
