@@ -4,6 +4,7 @@
 
 namespace game {
 
+struct BoostsData;
 struct ChestDatabase;
 struct CoinUnlockPlayerDatabase;
 struct DataPlayer;
@@ -17,6 +18,8 @@ public:
     void Bind(Fields& fields) override;
 
     const DataPlayer* dataPlayer = nullptr;
+    const BoostsData* boostData = nullptr;
+    const BoostsData* boostsEnlessData = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;
