@@ -1,6 +1,8 @@
 #include "core/app/DataContains.h"
 
 #include "core/tables/IconItemData.h"
+#include "gameplay/hostages/DataHostage.h"
+#include "home/boosts/BoostsData.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/grant/ChestDatabase.h"
@@ -13,7 +15,10 @@ REGISTER_COMPONENT(DataContains);
 
 void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataPlayer", dataPlayer);
+    LinkTable(fields, "boostData", boostData);
+    LinkTable(fields, "boostsEnlessData", boostsEnlessData);
     LinkTable(fields, "chestDatabase", chestDatabase);
+    LinkTable(fields, "dataHostage", dataHostage);
     LinkTable(fields, "iconItemData", iconItemData);
     LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
     LinkTable(fields, "dataRewardLevels", dataRewardLevels);

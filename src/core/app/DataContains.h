@@ -4,9 +4,11 @@
 
 namespace game {
 
+struct BoostsData;
 struct ChestDatabase;
 struct CoinUnlockPlayerDatabase;
 struct DataEnemy;
+struct DataHostage;
 struct DataPlayer;
 struct IconItemData;
 struct RewardLevelData;
@@ -19,6 +21,9 @@ public:
 
     const DataPlayer* dataPlayer = nullptr;
     const DataEnemy* dataEnemy = nullptr;
+    const BoostsData* boostData = nullptr;
+    const BoostsData* boostsEnlessData = nullptr;
+    const DataHostage* dataHostage = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;

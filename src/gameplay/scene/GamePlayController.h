@@ -40,7 +40,7 @@ public:
     /// Revives the player where it fell.
     void RetryLevel();
     /// The player has turned the revive down: from now on the level cannot be won.
-    void DeclineRevive() { hasGivenUp = true; }
+    void DeclineRevive() { hasDeclinedRevive = true; }
     void ExitEnless();
 
     /// Whether a level has been won since launch.
@@ -91,6 +91,8 @@ private:
     void SpreadNoise(Vec2 position);
 
     // Winning, dying and leaving: LevelEndings.cpp
+    /// Once the level is won or given up, there is no more winning or reviving.
+    bool IsDecided() const { return isFinishLevel || isExitEnless || hasDeclinedRevive; }
     void CheckFinishGame();
     Routine GameFinish();
     void CheckRateAndInterstitial(int levelPass);
@@ -110,8 +112,8 @@ private:
     RoutineHandle CheckGameOverEndless;
     /// From the moment of a win; in Endless, until the next level is ready.
     bool isFinishLevel = false;
-    /// The player has left the Endless run or declined a revive, so there is no more winning or reviving.
-    bool hasGivenUp = false;
+    bool isExitEnless = false;
+    bool hasDeclinedRevive = false;
 };
 
 }  // namespace game

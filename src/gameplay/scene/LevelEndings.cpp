@@ -55,7 +55,7 @@ void GamePlayController::RetryLevel() {
 }
 
 void GamePlayController::ExitEnless() {
-    hasGivenUp = true;
+    isExitEnless = true;
     checkGameFinishRoutine.Stop();
     CheckGameOverEndless.Stop();
     playerController->StopMove();
@@ -77,7 +77,7 @@ void GamePlayController::CheckFinishGame() {
         gameScene->SetTxtTarget(countEnemyDie);
         isDone = countEnemyDie == countAllEnemy;
     }
-    if (!isDone || isFinishLevel || hasGivenUp) return;
+    if (!isDone || IsDecided()) return;
 
     isFinishLevel = true;
     ReplayBox::Dismiss();
@@ -181,7 +181,7 @@ void GamePlayController::CountDeath() {
 }
 
 void GamePlayController::OfferRevive() {
-    if (isFinishLevel || hasGivenUp) return;
+    if (IsDecided()) return;
     gameScene->SetActive(false);
     ReplayBox::Setup()->Show();
 }
