@@ -12,6 +12,15 @@
 /// The rows of a save: `{{"CURRENT_LEVEL", 12}, {"Language", "Spanish"}}`.
 using Save = std::map<std::string, std::variant<int, double, std::string>>;
 
+/// The one level at which home neither starts the next by itself nor has anything to offer.
+inline const Save kAtHome{{"CURRENT_LEVEL", 4}};
+
+/// That save, with these rows over it.
+inline Save AtHome(Save rows) {
+    rows.insert(kAtHome.begin(), kAtHome.end());
+    return rows;
+}
+
 struct GameSetup {
     /// Written over what the save holds.
     Save save;

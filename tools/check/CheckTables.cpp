@@ -20,6 +20,7 @@ void CheckCharacters(Report& report) {
     for (const DataPlayerModle& character : roster.datas) {
         report.Expect(roster.GetPlayerById(character.ID) == &character, file, character.name + " shares its id");
         report.Expect(character.speedMove > 0 && character.Hp > 0, file, character.name + " cannot move or live");
+        report.Expect(character.menuModel && character.menuModel.Exists(), file, character.name + " has no menu model");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/app/DataContains.h"
 
 #include "core/tables/IconItemData.h"
+#include "home/boosts/BoostsData.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/grant/ChestDatabase.h"
@@ -13,6 +14,8 @@ REGISTER_COMPONENT(DataContains);
 
 void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataPlayer", dataPlayer);
+    LinkTable(fields, "boostData", boostData);
+    LinkTable(fields, "boostsEnlessData", boostsEnlessData);
     LinkTable(fields, "chestDatabase", chestDatabase);
     LinkTable(fields, "iconItemData", iconItemData);
     LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);

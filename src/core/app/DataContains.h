@@ -4,6 +4,7 @@
 
 namespace game {
 
+struct BoostsData;
 struct ChestDatabase;
 struct CoinUnlockPlayerDatabase;
 struct DataEnemy;
@@ -19,6 +20,8 @@ public:
 
     const DataPlayer* dataPlayer = nullptr;
     const DataEnemy* dataEnemy = nullptr;
+    const BoostsData* boostData = nullptr;
+    const BoostsData* boostsEnlessData = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;

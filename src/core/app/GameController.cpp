@@ -9,6 +9,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Timer.h"
+#include "home/boosts/BoostsData.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
@@ -36,6 +37,7 @@ void GameController::Bind(Fields& fields) {
     fields.LinkOwn(dataContains);
     fields.LinkOwn(remoteConfigController);
     fields.Link("moneyEffectController", moneyEffectController);
+    LinkTable(fields, "boostsData", boostsData);
     fields.Require("keyLocalize", keyLocalize);
     if (keyLocalize.empty()) fields.Fail("the reminders need at least one text");
 }

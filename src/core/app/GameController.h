@@ -13,6 +13,7 @@ class AnalyticsController;
 class DataContains;
 class MoneyEffectController;
 class RemoteConfigController;
+struct BoostsData;
 
 enum class StateGame { NONE, PLAYING };
 
@@ -42,6 +43,8 @@ public:
     Ref<DataContains> dataContains;
     Ref<RemoteConfigController> remoteConfigController;
     Ref<MoneyEffectController> moneyEffectController;
+    /// The boosts of Mission and Rescue.
+    const BoostsData* boostsData = nullptr;
 
     GameMode gameMode = GameMode::Mission;
     bool isTutorial = false;

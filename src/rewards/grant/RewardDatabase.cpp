@@ -3,6 +3,7 @@
 #include "core/app/DataContains.h"
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
+#include "home/boosts/BoostsData.h"
 #include "home/characters/DataPlayer.h"
 #include "services/analytics/AnalyticsController.h"
 
@@ -33,6 +34,9 @@ void Claim(TypeItem typeItem, int amount, Reason reason, bool isUpdateUI) {
         case TypeItem::CharacterStaterPack:
             if (const DataPlayerModle* character = Tables().dataPlayer->GetPlayerById(amount)) character->Select();
             break;
+        case TypeItem::Stealthy:
+        case TypeItem::Drone:
+        case TypeItem::Crazy: GameController::Instance()->boostsData->Claim(typeItem, amount, reason); break;
         default: break;
     }
 }

@@ -5,7 +5,7 @@ using namespace game;
 using testing::ElementsAre;
 
 TEST(ConfirmBox, RunsOnlyTheLatestMessagesAction) {
-    TestGame game;
+    TestGame game{{.save = kAtHome}};
     game.Until("MainHome");
     std::string answers;
     const Referable asker{};
