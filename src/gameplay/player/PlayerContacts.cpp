@@ -31,7 +31,7 @@ void PlayerController::OnContactStay(Object& other) {
         BounceOffShield(-GetObject().Up());
     } else if (other.tag == Constants::EnemyTag && IsCharging()) {
         EnemyController& guard = *other.Get<EnemyController>();
-        if (!guard.IsDead()) TryKill(guard);
+        if (guard.curState != EnemyState::Die) TryKill(guard);
     }
 }
 
@@ -41,7 +41,7 @@ void PlayerController::Attack(Object& opponent) {
 }
 
 bool PlayerController::TryKill(EnemyController& guard) {
-    const Vec2 toGuard = guard.GetObject().Position() - Position();
+    const Vec2 toGuard = guard.Position() - Position();
     if (guard.isKillOnlyFont && AngleBetween(toGuard, GetObject().Up()) >= 90) return false;
 
     ChangeAnim(PlayerState::atk);

@@ -177,14 +177,10 @@ void PlayerController::ChangeState(PlayerState state) {
 
 void PlayerController::ChangeAnim(PlayerState state) {
     switch (state) {
-        case PlayerState::idle:
-            animPlayer->Stand();
-            return CheckRotateWall();
+        case PlayerState::idle: animPlayer->Stand(); return CheckRotateWall();
         case PlayerState::run: return animPlayer->Run();
         case PlayerState::atk: return animPlayer->Slash();
-        case PlayerState::die:
-            animDie->SetActive(true);
-            return animDie->Play("player", 1);
+        case PlayerState::die: animDie->SetActive(true); return animDie->Play("player", 1);
     }
 }
 

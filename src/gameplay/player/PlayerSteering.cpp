@@ -26,7 +26,7 @@ void PlayerController::OnFrame() {
 
     const int turn = Time::FrameCount() % interval;
     if (turn == 1 && isFollowEnemy && enemyFollow && enemyFollow->GetObject().tag != Constants::BossTag) {
-        WalkTo(enemyFollow->GetObject().Position());
+        WalkTo(enemyFollow->Position());
     }
     if (isLockMovePlayer) return;
 
@@ -42,7 +42,7 @@ void PlayerController::PickEnemy(Vec2 posTouch) {
     isFollowEnemy = true;
     ChangeState(PlayerState::run);
     GamePool& pool = *GamePool::Instance();
-    pool.GetPooledObject(pool.effectDie, enemyFollow->GetObject().Position(), GetObject().Rotation());
+    pool.GetPooledObject(pool.effectDie, enemyFollow->Position(), GetObject().Rotation());
 }
 
 void PlayerController::FollowPointer(Vec2 pointer) {
@@ -61,7 +61,7 @@ void PlayerController::WalkTo(Vec2 point) {
 
 Ref<EnemyController> PlayerController::getEnemyTarget(Vec2 posTouch, float radiusTouch) const {
     for (const Ref<EnemyController>& guard : controller->listEnemies) {
-        if (guard && Distance(guard->GetObject().Position(), posTouch) < radiusTouch) return guard;
+        if (guard && Distance(guard->Position(), posTouch) < radiusTouch) return guard;
     }
     return {};
 }
