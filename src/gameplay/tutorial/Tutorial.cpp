@@ -11,6 +11,7 @@
 #include "gameplay/player/PlayerFigure.h"
 #include "gameplay/tutorial/EnemyTutorial.h"
 #include "gameplay/tutorial/TutorialGuide.h"
+#include "home/play/Energy.h"
 #include "rewards/end_game/EndGameBox.h"
 #include "services/remote/Remote.h"
 
@@ -170,7 +171,7 @@ void Tutorial::OnClickSkip() {
     DataManager::CurrentLevel.Set(1);
     GameController::Instance()->isTutorial = false;
     Context::FadeTo(Constants::SceneGames);
-    DataManager::AddEnergy(-DataManager::EnergyForPlay(), true);
+    Energy::Spend(DataManager::EnergyForPlay());
 }
 
 }  // namespace game
