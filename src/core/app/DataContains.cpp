@@ -2,6 +2,7 @@
 
 #include "core/tables/IconItemData.h"
 #include "home/boosts/BoostsData.h"
+#include "gameplay/enemies/DataEnemy.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/grant/ChestDatabase.h"
@@ -16,6 +17,7 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataPlayer", dataPlayer);
     LinkTable(fields, "boostData", boostData);
     LinkTable(fields, "boostsEnlessData", boostsEnlessData);
+    LinkTable(fields, "dataEnemy", dataEnemy);
     LinkTable(fields, "chestDatabase", chestDatabase);
     LinkTable(fields, "iconItemData", iconItemData);
     LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
