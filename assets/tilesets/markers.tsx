@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="8" columns="0" objectalignment="center">
+<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="10" columns="0" objectalignment="center">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0" type="Enemies/Guard">
   <image width="64" height="64" source="../art/markers/guard.svg"/>
@@ -24,5 +24,11 @@
  </tile>
  <tile id="7" type="Gameplay/Pickup">
   <image width="64" height="64" source="../art/markers/pickup.svg"/>
+ </tile>
+ <tile id="8" type="Enemies/DogOwner">
+  <image width="64" height="64" source="../art/markers/owner.svg"/>
+ </tile>
+ <tile id="9" type="Enemies/Bomber">
+  <image width="64" height="64" source="../art/markers/bomber.svg"/>
  </tile>
 </tileset>

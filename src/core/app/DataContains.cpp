@@ -1,8 +1,8 @@
 #include "core/app/DataContains.h"
 
 #include "core/tables/IconItemData.h"
-#include "home/boosts/BoostsData.h"
 #include "gameplay/enemies/DataEnemy.h"
+#include "home/boosts/BoostsData.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/grant/ChestDatabase.h"
