@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/scene/GamePlayController.h"
 
 namespace drive {
 namespace {
@@ -11,14 +15,31 @@ namespace {
 /// So that 0.1f is not printed as 0.10000000149.
 double Rounded(double value) { return std::round(value * 1e4) / 1e4; }
 
+void AddLevel(Json& report, const game::GamePlayController& level) {
+    const engine::Vec2 player = level.playerController->Position();
+    report["player"] = {
+        {"x", Rounded(player.x)}, {"y", Rounded(player.y)}, {"hp", Rounded(level.playerController->Hp())}};
+    report["enemies"] = Json::array();
+    for (const auto& enemy : level.listEnemies) {
+        if (!enemy) continue;
+        report["enemies"].push_back({{"kind", enemy->GetObject().name},
+                                     {"x", Rounded(enemy->Position().x)},
+                                     {"y", Rounded(enemy->Position().y)},
+                                     {"state", engine::EnumName(enemy->curState)}});
+    }
+}
+
 }  // namespace
 
 Json StateReport(const Driver& driver) {
-    return {{"scene", engine::Scene::Instance().Name()},
-            {"popups", driver.Popups()},
-            {"texts", driver.Texts()},
-            {"buttons", driver.Buttons()},
-            {"timeScale", Rounded(engine::Time::Scale())}};
+    Json report{{"scene", engine::Scene::Instance().Name()},
+                {"popups", driver.Popups()},
+                {"texts", driver.Texts()},
+                {"buttons", driver.Buttons()},
+                {"timeScale", Rounded(engine::Time::Scale())}};
+    const auto level = game::GamePlayController::Instance();
+    if (level && level->playerController) AddLevel(report, *level);
+    return report;
 }
 
 Json StatsReport(std::vector<double> milliseconds) {

@@ -51,7 +51,8 @@ void GameUI::Init() {
     SetTxtResuce(0);
     targerObj->SetActive(!isRescue);
     targerRescueObj->SetActive(isRescue);
-    levelTxt->text = fmt::format("Level {}", isRescue ? DataManager::CurrentLevelRescue() : DataManager::CurrentLevel());
+    levelTxt->text =
+        fmt::format("Level {}", isRescue ? DataManager::CurrentLevelRescue() : DataManager::CurrentLevel());
     levelTxt->SetActive(!isEndless);
     resetBtn->SetActive(!isEndless);
     GamePlayController::Instance()->progessRewardEnless->SetActiveContent(isEndless);

@@ -23,7 +23,7 @@ public:
     virtual void WasKilled();
     /// The level is won: it stands where it is.
     void EndLevel();
-    /// Starts the next patrol step.
+    /// Sets it walking again, after an arrival or a revive.
     virtual void MoveRandom();
 
     // What the level tells everyone. The level runs the two routines, so they outlast the guard's own.
@@ -47,29 +47,25 @@ protected:
     static constexpr float kReviveRadius = 2;
 
     // Life and death: EnemyController.cpp
-    void OnLateFrame() override;
+    /// For the `Bind` of those who are built like a guard: with legs, marks and a muzzle.
+    void LinkGuardParts(Fields& fields);
     void OnDeactivate() override;
     virtual void InitInfo();
     void RegisterListenerEvent();
     virtual void OnPlayerReSpawn();
     void RequestState(EnemyState state);
-    /// Every few frames, starts the routine of a state that has been asked for.
+    /// A guard's frame step. Every few frames it starts the routine of a state that has been asked for.
     void Think();
-    virtual void AIEnemyLogic();
     /// `gait` is the part of the speed that the legs show.
     void SetSpeed(float timesDefault, float gait);
-    void HideMarks() const;
 
     // Walking: EnemyPatrol.cpp
-    Routine Wander();
-    Routine Chase();
-    virtual void WanderMoreHandle() {}
     virtual void ChaseMoreHandle() {}
-    void StopMove();
+    virtual void StopMove();
 
     // Seeing and hearing: EnemyPerception.cpp
     virtual bool CheckHitPlayer() const;
-    Routine DetectPlayer();
+    virtual Routine DetectPlayer();
     virtual void HandleDetectPlayer() {}
     /// Raises the alarm.
     void PushDetectPlayer() const;
@@ -77,14 +73,14 @@ protected:
     void CalmDown();
 
     // Fighting: EnemyCombat.cpp
-    Routine Attack();
+    virtual void StartAttack() { StartRoutine(Attack()); }
+    float ScaledDamage() const { return data.Damage() * static_cast<float>(coefficient); }
     /// One frame's worth of turning toward the player.
     void RotationFollowPlayer(float speed) const;
     /// Never ends by itself.
     Routine RotateToPlayer(float speedRotate);
 
     Ref<NavAgent> agent;
-    /// Only those who walk on a guard's legs have one.
     Ref<CharacterAniCtr> aniCtr;
     PatrolRoute route;
     DataEnemyModle data;
@@ -97,38 +93,42 @@ protected:
     float timeDelayDetectPlayer = 0.1f;
     /// How long it follows a player whom it can no longer shoot.
     float timeTrackPlayer = 4;
-    float curTimeChase = 0;
     /// From a sighting until it gives up following. It hears nothing meanwhile.
     bool isEnemyDetect = false;
-    /// It has given up its post to run after the player.
-    bool enemyBonusFolowPlayer = false;
 
 private:
     /// The kind that carries the takings: it neither stops to listen nor shoots.
     static constexpr int kCoinGuard = 2;
 
     void SetStateStart();
+    void AIEnemyLogic();
+    void HideMarks() const;
     void Die();
     void PushEventDie() const;
-    void CreateItemDiamonds(int num) const;
 
+    Routine Wander();
+    Routine Chase();
     Routine WaitAndMove();
     void ArriveAt(const PointEnemy& point);
     void LeavePoint();
-    void _RotateObserve(float fromAngle, float toAngle, int count);
+    void OnSweepStep();
+    void _RotateObserve(int fromAngle, int toAngle, int count);
     void WalkTo(Vec2 spot);
     Routine MoveToPos(Vec2 _curPos);
+    void ArriveAtSpot();
+    void StartRunning();
     void SearchAroundPlayer();
 
     bool CheckCanShot() const;
     bool IsPlayerAtArmsLength() const;
+    float WatchTime() const { return ID_Enemy == kCoinGuard ? 0 : timeDelayBeforeMove; }
     /// Starts `DetectPlayer` if the player is in sight.
     bool LookForPlayer();
 
+    Routine Attack();
     void Shot(Vec2 posPlayer);
     Routine TrackPlayerOnTime(float _time);
     Routine EnemyBonusFolowPlayer();
-    void StartRunning();
 
     /// The marks "?" and "!".
     Ref<Object> hoiCham;
@@ -143,12 +143,15 @@ private:
     float disCanShot = 6;
     float disCanListen = 6;
     float timeChase = 0;
+    float curTimeChase = 0;
 
     /// It has been alerted since the player last died.
     bool isEnemyChase = false;
     bool isMovingToPos = false;
     /// It is on its way to a patrol point, or sweeping there. The next patrol step waits for this.
     bool isWaitRotateComplete = false;
+    /// It has given up its patrol for good, to run after the player.
+    bool enemyBonusFolowPlayer = false;
     int _countRotateObserve = 0;
     RoutineHandle corMvPos;
     RoutineHandle corFollow;

@@ -15,11 +15,12 @@ public:
     void Init(const Object& parPoints);
 
     /// Gives up the reserved point, and reserves a random free one, or any one when none is free.
-    PointEnemy& getCurPoint();
+    /// Empty in a level without points.
+    Ref<PointEnemy> getCurPoint();
     void FreeCurPoint() const;
 
     /// Keeps to the `numPoint` points nearest to `curPos` until `AgeSearchArea` has used the area up.
-    void SetListCurPoint(Vec2 curPos, int numPoint);
+    void SetListCurPoint(Vec2 curPos, std::size_t numPoint);
     void AgeSearchArea(float seconds);
 
     /// Those of `listCurPoint` that nobody has reserved.

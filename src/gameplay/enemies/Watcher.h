@@ -22,11 +22,13 @@ public:
 protected:
     static PlayerController& Player();
     static Vec2 PlayerPosition();
+    /// Whether there is a living player within `reach`.
+    static bool IsPlayerNear(Vec2 place, float reach);
 
     Vec2 Eye() const { return dynamicLight->GetObject().Position(); }
 
-    /// Whether the player is within `reach` of the eye, at most `margin` degrees outside the cone, on a layer that is
-    /// searched and behind no obstacle.
+    /// Whether the player is near the eye, at most `margin` degrees outside the cone, on a layer that is searched and
+    /// behind no obstacle.
     bool IsPlayerInCone(float reach, float margin) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/app/PathTemplates.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/player/PlayerController.h"
@@ -18,7 +19,7 @@ class TestLevelsButton : public Component {
 
     void OnBegin() override {
         button->onClick.Add(this, [] { TestLevels::Setup()->LoadData(GameMode::Mission); });
-        SetActive(platform::Platform::Instance().settings.debug);
+        SetActive(Host().settings.debug);
     }
 
     Ref<Button> button;

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
+#include "gameplay/player/PlayerFigure.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ private:
     Routine TimeStartRePlay(float timeShowShield);
     Routine Die();
     void CreateItemPlayerEat() const;
+    void ShowAppearEffect();
     void ChangeState(PlayerState state);
     void ChangeAnim(PlayerState state);
     void SetColor(float curHp, bool isInvisible);
@@ -81,6 +83,7 @@ private:
 
     // PlayerContacts.cpp
     bool IsCharging() const { return curState != PlayerState::idle && curState != PlayerState::die; }
+    void Attack(Object& opponent);
     bool TryKill(EnemyController& guard);
     void Collect(DropItem& item);
     void BounceOffShield(Vec2 dir);
@@ -88,7 +91,7 @@ private:
     Routine FakeAddForceMotion(Vec2 dir, float forceAmount);
     void StopPush();
 
-    Ref<Skeleton> animPlayer;
+    Ref<PlayerFigure> animPlayer;
     Ref<Skeleton> animDie;
     Ref<Skeleton> animAppear;
     Ref<Object> shield;
@@ -110,6 +113,7 @@ private:
     RoutineHandle DieSequence;
     RoutineHandle TimeStartRePlaySequence;
     RoutineHandle push;
+    Tween wallTurn;
 
     // What the boosts work with.
     float speedBase = 0;
