@@ -18,7 +18,8 @@ Json StateReport(const Driver& driver) {
             {"popups", driver.Popups()},
             {"texts", driver.Texts()},
             {"buttons", driver.Buttons()},
-            {"timeScale", Rounded(engine::Time::Scale())}};
+            {"timeScale", Rounded(engine::Time::Scale())},
+            {"ad", driver.Ad()}};
 }
 
 Json StatsReport(std::vector<double> milliseconds) {
