@@ -45,7 +45,16 @@ Engine::~Engine() {
 }
 
 void Engine::Frame() {
-    if (IsPaused()) return;
+    FollowCover();
+    if (!IsPaused()) {
+        AppFrame();
+    } else if (isPausedByCover && pauses == 1) {
+        CoverFrame();
+    }
+    FollowCover();
+}
+
+void Engine::AppFrame() {
     Scene& scene = services->scene;
     Physics& physics = services->physics;
     ++*Time::frame;
@@ -76,6 +85,26 @@ void Engine::Frame() {
     services->scheduler.ResumeEndOfFrame();
     scene.FinishRemovals();
     host.prefs.EndFrame();
+}
+
+void Engine::CoverFrame() {
+    services->input.Advance();
+    for (const auto step : {&Component::OnFrame, &Component::OnLateFrame}) {
+        for (const Ref<Component>& part : cover->GetAllInChildren<Component>()) {
+            if (part->live && !std::exchange(part->begun, true)) Contain([&] { part->OnBegin(); });
+            if (part->live) Contain([&] { (*part.*step)(); });
+        }
+    }
+}
+
+void Engine::CoverWith(Object& object) { cover = &object; }
+
+bool Engine::IsCovered() const { return cover && cover->IsActive(); }
+
+// Only between frames, because a pause commits the preferences, and must not save half of what a frame does.
+void Engine::FollowCover() {
+    if (std::exchange(isPausedByCover, IsCovered()) == IsCovered()) return;
+    isPausedByCover ? Pause() : Resume();
 }
 
 void Engine::Pause() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Service.h"
 
 namespace platform {
@@ -11,6 +12,8 @@ struct Platform;
 }
 
 namespace engine {
+
+class Object;
 
 /// One running app: it owns the engine's services and steps them, and never draws. One at a time in a process.
 class Engine : public Service<Engine> {
@@ -21,13 +24,18 @@ public:
 
     platform::Platform& Host() const { return host; }
 
-    /// One logic frame, unless the app is paused.
+    /// One logic frame: of the app, or of its cover, or of nothing while it is otherwise paused.
     void Frame();
 
     /// Pauses add up: the app runs when every `Pause` has had its `Resume`.
     void Pause();
     void Resume();
     bool IsPaused() const { return pauses > 0; }
+
+    /// From the end of this frame the app is paused for as long as `object` is active, as if another app lay over it.
+    /// Only that object's tree then gets input and frames. Routines and tweens stand still, its own too.
+    void CoverWith(Object& object);
+    bool IsCovered() const;
 
     /// Asks whoever runs the frames to stop.
     void Quit() { quitting = true; }
@@ -36,11 +44,16 @@ public:
 private:
     struct Services;
 
+    void AppFrame();
+    void CoverFrame();
+    void FollowCover();
     void NotifyPause(bool paused);
 
     platform::Platform& host;
     std::unique_ptr<Services> services;
     int pauses = 0;
+    Ref<Object> cover;
+    bool isPausedByCover = false;
     bool quitting = false;
 };
 

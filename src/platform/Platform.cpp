@@ -22,6 +22,8 @@ Platform::Platform(Settings chosen)
       reminders(dataFolder),
       remoteConfig(settings, dataFolder, clock, http, mailbox),
       analytics(dataFolder, mailbox),
-      push(device, mailbox) {}
+      push(device, mailbox),
+      primaryAds(AdNetwork::Role::Primary, settings, mailbox),
+      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {}
 
 }  // namespace platform

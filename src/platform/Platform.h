@@ -4,6 +4,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Mailbox.h"
 #include "platform/Settings.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/network/HttpClient.h"
 #include "platform/network/SntpClient.h"
 #include "platform/services/AnalyticsClient.h"
@@ -37,6 +38,8 @@ struct Platform {
     RemoteConfigClient remoteConfig;
     AnalyticsClient analytics;
     PushClient push;
+    AdNetwork primaryAds;
+    AdNetwork fallbackAds;
 };
 
 }  // namespace platform

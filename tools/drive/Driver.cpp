@@ -8,6 +8,7 @@
 #include "engine/render/Stacking.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "services/ads/house/HouseSpot.h"
 
 namespace drive {
 
@@ -16,6 +17,8 @@ using namespace game;
 namespace {
 
 std::string ClassOf(const Component& component) { return TypeName(typeid(component)); }
+
+Ref<HouseSpot> OpenSpot() { return Engine::Instance().IsCovered() ? Scene::Instance().Find<HouseSpot>() : nullptr; }
 
 bool IsSeen(const Text& label, const Stacked& place) {
     const Rect bounds = (place.spaceToScreen * label.GetObject().ToWorld()).Bounds(label.Bounds());
@@ -30,13 +33,43 @@ Driver::Driver(platform::Settings settings, AssetFolders folders)
 }
 
 void Driver::Until(const std::string& name) {
-    if (!RunUntil([&] { return IsUp(name); }, 30)) throw Failure(name + " has not come up");
+    const auto isInView = [&] {
+        CloseInterstitial();
+        return IsUp(name);
+    };
+    if (!RunUntil(isInView, 30)) throw Failure(name + " has not come up");
 }
 
 bool Driver::IsUp(const std::string& name) const {
     if (Context::IsChangingScene()) return false;
     const auto isThatPopup = [&](const Ref<BaseBox>& box) { return box->HasAppeared() && ClassOf(*box) == name; };
     return Scene::Instance().Name() == name || std::ranges::any_of(Scene::Instance().FindAll<BaseBox>(), isThatPopup);
+}
+
+std::string Driver::Ad() const {
+    const Ref<HouseSpot> spot = OpenSpot();
+    if (!spot) return "none";
+    return spot->Format() == AdFormat::Rewarded ? "rewarded" : "interstitial";
+}
+
+void Driver::FinishAd() {
+    AwaitAd();
+    RunUntil([] { return OpenSpot()->HasEnded(); }, 10);
+    SkipAd();
+}
+
+void Driver::SkipAd() {
+    AwaitAd();
+    Tap("adCloseBtn");
+    Frames(1);
+}
+
+void Driver::CloseInterstitial() {
+    if (Ad() == "interstitial") SkipAd();
+}
+
+void Driver::AwaitAd() {
+    if (!RunUntil([] { return Engine::Instance().IsCovered(); }, 10)) throw Failure("no ad has come up");
 }
 
 std::vector<std::string> Driver::Popups() const {

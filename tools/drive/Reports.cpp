@@ -36,7 +36,8 @@ Json StateReport(const Driver& driver) {
                 {"popups", driver.Popups()},
                 {"texts", driver.Texts()},
                 {"buttons", driver.Buttons()},
-                {"timeScale", Rounded(engine::Time::Scale())}};
+                {"timeScale", Rounded(engine::Time::Scale())},
+                {"ad", driver.Ad()}};
     const auto level = game::GamePlayController::Instance();
     if (level && level->playerController) AddLevel(report, *level);
     return report;

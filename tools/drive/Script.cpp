@@ -42,6 +42,12 @@ public:
         return {numbers[0], numbers[1]};
     }
 
+    /// Whether it is the first of the two words.
+    bool Either(const std::string& first, const std::string& second) const {
+        Expect(text == first || text == second, (first + " or " + second).c_str());
+        return text == first;
+    }
+
     void None() const { Expect(text.empty(), "nothing more"); }
 
 private:
@@ -67,6 +73,8 @@ Json Run(Driver& driver, std::string_view command, const Arguments& arguments) {
     } else if (command == "back") {
         arguments.None();
         driver.Back();
+    } else if (command == "ad") {
+        arguments.Either("finish", "skip") ? driver.FinishAd() : driver.SkipAd();
     } else if (command == "clock") {
         driver.PassTime(Whole(arguments.Duration()));
     } else if (command == "shift-clock") {

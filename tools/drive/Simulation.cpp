@@ -108,7 +108,10 @@ void Simulation::Tap(const std::string& name) {
         std::vector<Target> matches = Targets();
         std::erase_if(matches, [&](const Target& target) { return !IsCalled(target.widget->GetObject(), called); });
         const auto before = std::exchange(last, std::nullopt);
-        if (nth < 1 || std::ssize(matches) < nth) return false;
+        if (nth < 1 || std::ssize(matches) < nth) {
+            ClearTheWay();
+            return false;
+        }
         last = matches[nth - 1];
         const Object& object = last->widget->GetObject();
         const float width = object.ToWorld().Bounds(object.Box()).Size().x;

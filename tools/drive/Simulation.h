@@ -66,6 +66,10 @@ public:
     /// The wall-clock cost of each logic frame since the last call.
     std::vector<double> TakeFrameMilliseconds() { return std::exchange(frameMilliseconds, {}); }
 
+protected:
+    /// Called while `Tap` finds nothing to hit.
+    virtual void ClearTheWay() {}
+
 private:
     struct Display;
 

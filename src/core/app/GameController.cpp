@@ -11,6 +11,7 @@
 #include "engine/routine/Timer.h"
 #include "home/boosts/BoostsData.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
 
@@ -20,6 +21,7 @@ REGISTER_COMPONENT(GameController);
 
 namespace {
 
+constexpr Remote<float> kSecondsBetweenInterstitials{"delay_show_initi_ads", 90};
 constexpr Remote<int> kInterstitialClickCap{"CAPING_INTER_CLICK", 10};
 constexpr Remote<int> kVideoClickCap{"CAPING_VIDEOREWARD_CLICK", 30};
 constexpr Remote<int> kBannerClickCap{"CAPING_BANER_CLICK", 10};
@@ -33,6 +35,7 @@ std::chrono::days DayOfYear(DateTime date) {
 }  // namespace
 
 void GameController::Bind(Fields& fields) {
+    fields.Link("admobAds", admobAds);
     fields.LinkOwn(analyticsController);
     fields.LinkOwn(dataContains);
     fields.LinkOwn(remoteConfigController);
@@ -43,6 +46,12 @@ void GameController::Bind(Fields& fields) {
 }
 
 void GameController::RemoveAds() { DataManager::RemoveAds.Set(1); }
+
+void GameController::ShowInterstitial(bool isShowImmediatly) {
+    if (!isShowImmediatly && countdownAds < kSecondsBetweenInterstitials()) return;
+    admobAds->ShowInterstitial();
+    countdownAds = 0;
+}
 
 bool GameController::IsShowRateSeasonFirstInDay() const {
     return TimeManager::IsPassTheDay(DataManager::LastTimeFirstSeason(), Steadwick::Now()) &&
@@ -88,6 +97,7 @@ void GameController::InitControllers() {
     capingInter = kInterstitialClickCap();
     capingVideoReward = kVideoClickCap();
     capingBaner = kBannerClickCap();
+    admobAds->Init();
 }
 
 void GameController::InitFirstGame() {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AdmobAds;
 class AnalyticsController;
 class DataContains;
 class MoneyEffectController;
@@ -30,6 +31,8 @@ public:
     void SetNumWinLevel(GameMode mode, int num) { numWinLevel.at(static_cast<int>(mode)) = num; }
 
     void RemoveAds();
+    /// Unless it is immediate, only when the last attempt is long enough ago.
+    void ShowInterstitial(bool isShowImmediatly);
 
     /// Whether a level has been won, on a day without a rate offer of that kind so far.
     bool IsShowRateSeasonFirstInDay() const;
@@ -39,6 +42,7 @@ public:
 
     static inline Static<bool> isShowRateFinishLevelInFirstSeasonInDay;
 
+    Ref<AdmobAds> admobAds;
     Ref<AnalyticsController> analyticsController;
     Ref<DataContains> dataContains;
     Ref<RemoteConfigController> remoteConfigController;

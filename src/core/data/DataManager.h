@@ -114,6 +114,7 @@ constexpr StoredDateText PremiumLastTimeShow{keys::PREMIUM_LAST_TIME_SHOW};
 
 /// 1 once ads have been removed.
 constexpr Stored<int> RemoveAds{keys::REMOVE_ADS, 0, kFlushed};
+inline bool AreAdsRemoved() { return RemoveAds() == 1; }
 constexpr StoredDateText LastimeShowIntialAds{keys::LAST_TIME_SHOW_INTIAL_ADS};
 constexpr StoredDateText LastTimeShowPopupAds{keys::LAST_TIME_SHOW_POPUP_ADS};
 constexpr StoredDateText TimeStartShowPopupAdsInDay{keys::TIME_START_SHOW_POPUP_ADS_IN_DAY};

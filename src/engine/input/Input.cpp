@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Fault.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -29,6 +30,7 @@ void Input::BlockWhileLive(const Component& blocker) {
 }
 
 bool Input::IsBlocked() const {
+    if (Engine::Instance().IsCovered()) return false;
     return std::ranges::any_of(blockers, [](const auto& blocker) { return blocker && blocker->IsLive(); });
 }
 

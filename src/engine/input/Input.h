@@ -38,7 +38,7 @@ public:
     /// The widget that was pressed last, to which typing goes.
     Ref<Widget> Focus() const { return focus; }
 
-    /// No pointer or key reaches anything whenever `blocker` is live.
+    /// No pointer or key reaches anything whenever `blocker` is live, unless the app is covered.
     void BlockWhileLive(const Component& blocker);
     bool IsBlocked() const;
 

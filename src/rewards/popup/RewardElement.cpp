@@ -1,0 +1,55 @@
+#include "rewards/popup/RewardElement.h"
+
+#include "core/app/DataContains.h"
+#include "core/util/Saturating.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/characters/DataPlayer.h"
+
+namespace game {
+
+REGISTER_COMPONENT(RewardElement);
+
+void RewardElement::Bind(Fields& fields) {
+    fields.Link("iconImg", iconImg);
+    fields.Link("valueTxt", valueTxt);
+    fields.LinkOptional("rotateObj", rotateObj);
+}
+
+void RewardElement::Init(Sprite iconSpr, int amount, bool isAnim) {
+    value = amount;
+    iconImg->sprite = iconSpr;
+    valueTxt->text = value == 0 ? "" : std::to_string(value);
+    if (playerIcon) playerIcon->SetActive(false);
+    SetActive(true);
+
+    Object& cell = GetObject();
+    Tween::KillAll(cell);
+    cell.SetScale(isAnim ? 0 : 1);
+    if (!isAnim) return;
+    Tween::Scale(cell, 1, 0.3f).With(Ease::InBack).Unscaled().OnComplete(this, [this] {
+        if (rotateObj) rotateObj->SetActive(true);
+    });
+}
+
+void RewardElement::Init(int playerId) {
+    SetActive(false);
+    if (playerIcon) playerIcon->Remove();
+    if (const Template model = Tables().dataPlayer->GetMenuModel(playerId)) {
+        playerIcon = model.Create(GetObject().Parent());
+    }
+}
+
+Routine RewardElement::CountUp() {
+    const int target = SaturatingMultiply(value, 2);
+    const int step = std::max(1, (target - value) / 10);
+    Object& label = valueTxt->GetObject();
+    for (int current = value; current < target;) {
+        current = std::min(target, SaturatingAdd(current, step));
+        valueTxt->text = std::to_string(current);
+        Tween::Scale(label, 1.1f, 0.01f).Then(Tween::Scale(label, 1, 0.01f));
+        co_await Seconds(0.02f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "core/app/GameController.h"
+#include "platform/Platform.h"
+#include "services/remote/Remote.h"
+#include "support/BareGame.h"
+#include "support/LogCapture.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/Waiting.h"
+
+using namespace game;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr Remote<int> kBannerCap{"CAPING_BANER_CLICK", 10};
+
+void AwaitFetch() {
+    RunMailboxUntil(Host().mailbox,
+                    [] { return Host().remoteConfig.LastFetchStatus() != platform::FetchStatus::Pending; });
+}
+
+}  // namespace
+
+TEST(RemoteConfig, ATextThatDoesNotConvertGivesTheDefault) {
+    struct Case {
+        const char* text;
+        int whole;
+        float real;
+        bool flag;
+    };
+    for (const auto& [text, whole, real, flag] : {
+             Case{" +7 ", 7, 7, true},
+             {"5.0", -1, 5, true},
+             {"2,5", -1, 25, true},
+             {"3000000000", -1, 3e9f, true},
+             {"nan", -1, -1, true},
+             {"OFF", -1, -1, false},
+             {"", -1, -1, false},
+         }) {
+        const BareGame game{{.remote = {{"key", text}}}};
+        EXPECT_EQ((Remote<int>{"key", -1}()), whole) << text;
+        EXPECT_EQ((Remote<float>{"key", -1}()), real) << text;
+        EXPECT_EQ((Remote<bool>{"key", true}()), flag) << text;
+    }
+}
+
+TEST(RemoteConfig, DivisorsAndListsThatCannotServeGiveTheDefault) {
+    const BareGame game{{.remote = {{"zero", "0"}, {"short", "1.2"}, {"broken", "1.x.3"}}}};
+    EXPECT_EQ((RemoteDivisor<int>{"zero", 2}()), 2);
+    EXPECT_THAT((RemoteList{"short", "7.8.9"}.AtLeast(2)), testing::ElementsAre(1, 2));
+    EXPECT_THAT((RemoteList{"short", "7.8.9"}.AtLeast(3)), testing::ElementsAre(7, 8, 9));
+    EXPECT_EQ((RemoteList{"broken", "7"}()), std::nullopt);
+    EXPECT_EQ((Remote<int>{"delay_show_initi_ads", 1}()), 90) << "the installed default wins over the caller's";
+}
+
+TEST(RemoteConfig, StartUpSeesTheLastRunsValuesAndLaterReadsThisRuns) {
+    struct Run {
+        const char* file;
+        int atStartUp, later;
+    };
+    const TempFolder folder;
+    for (const auto& [file, atStartUp, later] : {Run{R"({"CAPING_BANER_CLICK": "3"})", 10, 3},
+                                                 {R"({"CAPING_BANER_CLICK": 4})", 3, 4},
+                                                 {R"({"CAPING_)", 4, 4}}) {
+        folder.Write("remote.json", file);
+        const BareGame game{{.folder = &folder}};
+        EXPECT_EQ(GameController::Instance()->capingBaner, atStartUp) << file;
+        EXPECT_EQ(kBannerCap(), later) << file;
+    }
+}
+
+TEST(RemoteConfig, TheServerIsAskedAgainOnlyAfterSixHours) {
+    struct Run {
+        std::chrono::hours time;
+        const char* answer;
+        int expected;
+    };
+    LoopbackHttpServer server;
+    const TempFolder folder;
+    for (const auto& [time, answer, expected] : {Run{0h, R"({"CAPING_BANER_CLICK": "1"})", 1},
+                                                 {5h, R"({"CAPING_BANER_CLICK": "2"})", 1},
+                                                 {7h, R"({"CAPING_BANER_CLICK": "3"})", 3},
+                                                 {14h, "<html>", 3}}) {
+        server.Answer("/config", answer);
+        const platform::SimulatedStart start{.now = platform::SimulatedStart{}.now + time};
+        const BareGame game{
+            {.settings = {.remoteConfigUrl = server.Url("/config"), .simulated = start}, .folder = &folder}};
+        AwaitFetch();
+        EXPECT_EQ(kBannerCap(), expected) << time.count() << " h";
+    }
+}
+
+TEST(RemoteConfig, ABrokenDifficultyTableIsLoggedAndLeftOut) {
+    const auto rowOfLevel7 = [](const char* json) {
+        const BareGame game{{.remote = {{"data_level_config_2", json}}}};
+        return RemoteConfigController::Instance()->dataLevel.GetDataConfig(7);
+    };
+    const LogCapture log;
+    EXPECT_EQ(rowOfLevel7(R"({"dataLevelConfig": [{"level": 7, "damage_coefficient": 2}]})")->damage_coefficient, 2);
+    EXPECT_FALSE(rowOfLevel7(R"({"dataLevelConfig": [{"level": "7"}]})"));
+    EXPECT_THAT(log.Lines(),
+                testing::ElementsAre(testing::StartsWith("GetJsonConfig DataLevelConfig , key data_level")));
+}
