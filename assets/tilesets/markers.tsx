@@ -1,9 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<<<<<<< HEAD
-<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="9" columns="0" objectalignment="center">
-=======
-<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="10" columns="0" objectalignment="center">
->>>>>>> d3b22cc9b1ce5f16e32a9fa71d1b216c04ccf240
+<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="11" columns="0" objectalignment="center">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0" type="Enemies/Guard">
   <image width="64" height="64" source="../art/markers/guard.svg"/>
@@ -29,15 +25,13 @@
  <tile id="7" type="Gameplay/Pickup">
   <image width="64" height="64" source="../art/markers/pickup.svg"/>
  </tile>
-<<<<<<< HEAD
- <tile id="20" type="Gameplay/HostageSpot">
-  <image width="64" height="64" source="../art/markers/hostage.svg"/>
-=======
  <tile id="8" type="Enemies/DogOwner">
   <image width="64" height="64" source="../art/markers/owner.svg"/>
  </tile>
  <tile id="9" type="Enemies/Bomber">
   <image width="64" height="64" source="../art/markers/bomber.svg"/>
->>>>>>> d3b22cc9b1ce5f16e32a9fa71d1b216c04ccf240
+ </tile>
+ <tile id="20" type="Gameplay/HostageSpot">
+  <image width="64" height="64" source="../art/markers/hostage.svg"/>
  </tile>
 </tileset>

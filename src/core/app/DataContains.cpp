@@ -1,11 +1,8 @@
 #include "core/app/DataContains.h"
 
 #include "core/tables/IconItemData.h"
-<<<<<<< HEAD
-#include "gameplay/hostages/DataHostage.h"
-    =======
 #include "gameplay/enemies/DataEnemy.h"
-    >>>>>>> d3b22cc9b1ce5f16e32a9fa71d1b216c04ccf240
+#include "gameplay/hostages/DataHostage.h"
 #include "home/boosts/BoostsData.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
@@ -13,21 +10,21 @@
 #include "rewards/grant/RewardLevelData.h"
 #include "rewards/grant/StageRewardDatabase.h"
 
-    namespace game {
+namespace game {
 
-    REGISTER_COMPONENT(DataContains);
+REGISTER_COMPONENT(DataContains);
 
-    void DataContains::Bind(Fields & fields) {
-        LinkTable(fields, "dataPlayer", dataPlayer);
-        LinkTable(fields, "boostData", boostData);
-        LinkTable(fields, "boostsEnlessData", boostsEnlessData);
-        LinkTable(fields, "dataEnemy", dataEnemy);
-        LinkTable(fields, "chestDatabase", chestDatabase);
-        LinkTable(fields, "dataHostage", dataHostage);
-        LinkTable(fields, "iconItemData", iconItemData);
-        LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
-        LinkTable(fields, "dataRewardLevels", dataRewardLevels);
-        LinkTable(fields, "stageRewardDatabase", stageRewardDatabase);
-    }
+void DataContains::Bind(Fields& fields) {
+    LinkTable(fields, "dataPlayer", dataPlayer);
+    LinkTable(fields, "boostData", boostData);
+    LinkTable(fields, "boostsEnlessData", boostsEnlessData);
+    LinkTable(fields, "dataEnemy", dataEnemy);
+    LinkTable(fields, "chestDatabase", chestDatabase);
+    LinkTable(fields, "dataHostage", dataHostage);
+    LinkTable(fields, "iconItemData", iconItemData);
+    LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
+    LinkTable(fields, "dataRewardLevels", dataRewardLevels);
+    LinkTable(fields, "stageRewardDatabase", stageRewardDatabase);
+}
 
 }  // namespace game

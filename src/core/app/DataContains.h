@@ -23,10 +23,7 @@ public:
     const DataEnemy* dataEnemy = nullptr;
     const BoostsData* boostData = nullptr;
     const BoostsData* boostsEnlessData = nullptr;
-<<<<<<< HEAD
     const DataHostage* dataHostage = nullptr;
-=======
->>>>>>> d3b22cc9b1ce5f16e32a9fa71d1b216c04ccf240
     const ChestDatabase* chestDatabase = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;

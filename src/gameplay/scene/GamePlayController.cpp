@@ -17,6 +17,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/view/CameraController.h"
 #include "home/characters/DataPlayer.h"
+#include "services/ads/AdmobAds.h"
 #include "services/remote/RemoteConfigController.h"
 
 namespace game {
@@ -76,6 +77,7 @@ void GamePlayController::OnCreate() {
     isShowBoss = level % 10 == 0 && level < 21;
     dataCurrentLevelConfig = RemoteConfigController::Instance()->dataLevel.GetDataConfig(level);
     GameController::Instance()->isSceneGamePlay = true;
+    AdmobAds::Instance()->DestroyBanner();
 }
 
 // By now the scene's camera and pool are up, which the player and the guards ask for.

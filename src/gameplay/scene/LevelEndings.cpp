@@ -14,6 +14,7 @@
 #include "gameplay/view/CameraController.h"
 #include "rewards/end_game/EndGameBox.h"
 #include "rewards/revive/ReplayBox.h"
+#include "services/ads/InterstitialPacing.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
 
@@ -106,6 +107,7 @@ Routine GamePlayController::GameFinish() {
 void GamePlayController::CheckRateAndInterstitial(int levelPass) {
     const bool isRateFirst = kRateReplacesInterstitial();
     if (isRateFirst && CheckShowRate(levelPass)) return;
+    CheckShowInitial();
     GameController::isShowRateFinishLevelInFirstSeasonInDay = true;
     if (!isRateFirst) CheckShowRate(levelPass);
 }
@@ -131,7 +133,7 @@ Routine GamePlayController::GameFinishEndless() {
     IsHasPlayed = true;
     ++*DataManager::CountEndless;
     playerController->StopMove();
-    gameScene->ShowPanelFake({});
+    gameScene->ShowPanelFake({this, [] { CheckShowInitial(); }});
     co_await Seconds(GameUI::kFadeTime);
 
     currentLevel->GetObject().Remove();
