@@ -6,9 +6,11 @@
 #include "home/boosts/BoostsData.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
+#include "rewards/accumulate/RewardAccumulateData.h"
 #include "rewards/grant/ChestDatabase.h"
 #include "rewards/grant/RewardLevelData.h"
 #include "rewards/grant/StageRewardDatabase.h"
+#include "rewards/prize_box/PrizeBoxDataBase.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataEnemy", dataEnemy);
     LinkTable(fields, "chestDatabase", chestDatabase);
     LinkTable(fields, "dataHostage", dataHostage);
+    LinkTable(fields, "prizeBoxDataBase", prizeBoxDataBase);
+    LinkTable(fields, "rewardAccumulateData", rewardAccumulateData);
     LinkTable(fields, "iconItemData", iconItemData);
     LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
     LinkTable(fields, "dataRewardLevels", dataRewardLevels);

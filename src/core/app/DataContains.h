@@ -11,6 +11,8 @@ struct DataEnemy;
 struct DataHostage;
 struct DataPlayer;
 struct IconItemData;
+struct PrizeBoxDataBase;
+struct RewardAccumulateData;
 struct RewardLevelData;
 struct StageRewardDatabase;
 
@@ -25,6 +27,8 @@ public:
     const BoostsData* boostsEnlessData = nullptr;
     const DataHostage* dataHostage = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
+    const PrizeBoxDataBase* prizeBoxDataBase = nullptr;
+    const RewardAccumulateData* rewardAccumulateData = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;
     const RewardLevelData* dataRewardLevels = nullptr;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/app/GameController.h"
+#include "core/data/DataManager.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/scene/GamePlayController.h"
+#include "support/TestGame.h"
+
+/// A game that has just entered a level, with no boosts, offers or interstitials in the way.
+class QuietLevel : public TestGame {
+public:
+    explicit QuietLevel(GameSetup setup, game::GameMode mode = game::GameMode::Mission)
+        : TestGame(Quiet(std::move(setup))) {
+        Until("MainHome");
+        game::GameController::Instance()->gameMode = mode;
+        if (!game::Context::IsChangingScene()) game::Context::FadeTo("Games");
+        Until("Games");
+    }
+
+    static game::GamePlayController& Level() { return *game::GamePlayController::Instance(); }
+
+    static void KillGuards() {
+        for (const auto& guard : std::vector(Level().listEnemies)) guard->WasKilled();
+    }
+
+    /// Runs until the end box has begun to appear.
+    void Win() {
+        KillGuards();
+        EXPECT_TRUE(RunUntil([this] { return std::ranges::count(Popups(), "EndGameBox") > 0; }, 10));
+    }
+
+    bool Offers(const std::string& button) const { return std::ranges::count(Buttons(), button) > 0; }
+
+    /// Taps the widget, and at once its place twice more.
+    void Hammer(const std::string& name) {
+        ASSERT_TRUE(RunUntil([&] { return Offers(name); }, 10)) << name;
+        for (const Target& target : Targets()) {
+            if (target.widget->GetObject().name != name) continue;
+            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
+            return;
+        }
+    }
+
+private:
+    static GameSetup Quiet(GameSetup setup) {
+        setup.save.insert({{"CURRENT_LEVEL", 4}, {"REMOVE_ADS", 1}, {"rated_5_star", 1}});
+        setup.remote.insert({{"level_start_show_boots", "1000"}});
+        return setup;
+    }
+};

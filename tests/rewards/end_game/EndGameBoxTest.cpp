@@ -1,0 +1,186 @@
+#include "core/app/DataContains.h"
+#include "home/characters/DataPlayer.h"
+#include "rewards/QuietLevel.h"
+#include "rewards/accumulate/RewardAccumulateController.h"
+#include "rewards/end_game/LevelPayout.h"
+
+using namespace game;
+using DataManager::Coin;
+using DataManager::Gem;
+using DataManager::SumCurKey;
+using RewardAccumulateController::CurrentPercent;
+using testing::ElementsAre;
+
+namespace {
+
+/// Every level pays 100 coins and 2 gems, a prize is 7 coins and a gift 50, and the player begins with nothing.
+GameSetup AtLevel(int level, Save save = {}) {
+    save.insert({{"CURRENT_LEVEL", level}, {"COIN", 0}, {"GEM", 0}, {"ENERGY", 200}, {"frist_time_play_game", 0}});
+    GameSetup setup{.save = save};
+    setup.assets["tables/StageRewards.json"] =
+        fmt::format(R"({{"lsStageReward": [{{"stage": {}, "coinReward": 100, "gemReward": 2}}]}})", level);
+    setup.assets["tables/Gifts.json"] = R"({"rewards": [{"item": "Coin", "amount": 50, "weight": 1}]})";
+    setup.assets["tables/PrizeBox.json"] = R"({"spLockBox": "kit/card", "spUnlockBox": "kit/card", "listReward": [
+        {"itemName": "Character", "weight": 1000000}, {"itemName": "Coin", "value": 7, "weight": 1}]})";
+    return setup;
+}
+
+void EnterPrizeBox(QuietLevel& game) {
+    game.Win();
+    game.Until("EndGameBox");
+    game.Hammer("collectBtn");
+    game.Wait(1);
+}
+
+void OpenPrize(QuietLevel& game, int number) { game.Tap(fmt::format("prize#{}", number)); }
+
+}  // namespace
+
+TEST(EndGameBox, PaysOnceWhateverIsPressed) {
+    QuietLevel game{AtLevel(6)};
+    game.Win();
+    game.Wait(4);
+    game.Back();
+    EXPECT_THAT(game.Buttons(), ElementsAre("videoBtn"));
+    EXPECT_TRUE(game.Shows("Level 6") && game.Shows("100") && game.Shows("25%"));
+
+    game.Tap("videoBtn");
+    game.SkipAd();
+    game.Hammer("collectBtn");
+    game.Until("MainHome");
+    EXPECT_EQ(Coin(), 100);
+    EXPECT_EQ(Gem(), 2);
+}
+
+TEST(EndGameBox, AVideoPaysDoubleAndLeadsHomePastThePrizeBox) {
+    QuietLevel game{AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", 3}})};
+    game.Win();
+    game.Until("EndGameBox");
+    game.Hammer("videoBtn");
+    game.FinishAd();
+    game.Until("MainHome");
+    EXPECT_EQ(Coin(), 200);
+    EXPECT_EQ(Gem(), 4);
+    EXPECT_EQ(SumCurKey(), 3);
+}
+
+TEST(EndGameBox, TheFirstLevelsLeadIntoTheNextForOnePlaysEnergy) {
+    QuietLevel game{AtLevel(2)};
+    game.Win();
+    const int energy = DataManager::Energy();
+    game.Until("EndGameBox");
+    game.Hammer("collectBtn");
+    game.Until("Games");
+    EXPECT_EQ(game.Level().currentLevelValue, 3);
+    EXPECT_EQ(DataManager::Energy(), energy - DataManager::EnergyForPlay());
+}
+
+TEST(EndGameBox, KeysAreStoredOnceEvenWhenItIsLeftWhileAppearing) {
+    for (const bool quits : {false, true}) {
+        const TempFolder folder;
+        GameSetup setup = AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", 2}});
+        setup.folder = &folder;
+        {
+            QuietLevel game{setup};
+            game.Level().AddItemPlayerEat(TypeItem::Key, 1);
+            game.Win();
+            if (!quits) {
+                game.Wait(0.2);
+                game.Tap("collectBtn");
+                game.Wait(1);
+                EXPECT_TRUE(game.Offers("prize"));
+            }
+        }
+        const TestGame restarted{{.folder = &folder}};
+        EXPECT_EQ(SumCurKey(), 3) << quits;
+    }
+}
+
+TEST(LevelPayout, FollowsTheMode) {
+    TestGame game{AtLevel(4)};
+    game.Until("MainHome");
+    for (const auto& [passed, coins] : {std::pair{0, 0}, {1, 150}, {9, 150}, {10, 300}, {25, 450}}) {
+        const int before = Coin();
+        LevelPayout::ForEndless(passed, 3).Pay();
+        EXPECT_EQ(Coin() - before, coins) << passed;
+    }
+    EXPECT_EQ(DataManager::GreenKnife(), 15);
+
+    const int before = Coin();
+    LevelPayout::ForRescue(4).Doubled().Pay();
+    EXPECT_EQ(Coin() - before, 200);
+    EXPECT_EQ(DataManager::Hostage(), 8);
+}
+
+TEST(PrizeBox, GivesTheCharacterOnceAndAKeyForEachOfThreeVideos) {
+    QuietLevel game{AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", 3}})};
+    const int character = Tables().dataPlayer->lsPrizePlayerCanUnlock().front()->ID;
+    EnterPrizeBox(game);
+    game.Hammer("prize");
+    EXPECT_EQ(DataManager::CurrentIDPlayer(), character);
+    EXPECT_EQ(SumCurKey(), 2);
+    for (const int number : {2, 3, 4}) OpenPrize(game, number);
+    EXPECT_EQ(Coin(), 100 + 2 * 7);
+
+    for (const int number : {4, 5, 6}) {
+        game.Tap("btnAds");
+        game.FinishAd();
+        game.Wait(3);
+        EXPECT_FALSE(game.Offers("btnAds") || game.Offers("btnNoAds") || game.Offers("btnCollect"));
+        OpenPrize(game, number);
+    }
+    game.Hammer("btnCollect");
+    game.Until("MainHome");
+    EXPECT_EQ(Coin(), 100 + 5 * 7);
+    EXPECT_EQ(SumCurKey(), 0);
+}
+
+TEST(PrizeBox, EndsWithCollectWhenEveryBoxIsOpen) {
+    for (const int keys : {9, 11}) {
+        QuietLevel game{AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", keys}})};
+        EnterPrizeBox(game);
+        for (int number = 1; number <= 9; ++number) OpenPrize(game, number);
+        game.Tap("btnCollect");
+        game.Until("MainHome");
+        EXPECT_EQ(SumCurKey(), keys - 9);
+    }
+}
+
+TEST(RewardAccumulate, AFullBarGivesOneFreeGiftAndTwoForVideos) {
+    QuietLevel game{AtLevel(4, {{"percent_reward_accumulate", 75.0}})};
+    game.Win();
+    game.Until("RewardAccumulateBox");
+    game.Back();
+    EXPECT_EQ(CurrentPercent(), 0);
+
+    game.Hammer("claimFreeBtn");
+    game.Hammer("claimBtn");
+    EXPECT_EQ(Coin(), 50);
+    for (int gift = 0; gift < 2; ++gift) {
+        game.Wait(3);
+        game.Tap("claimVideoBtn");
+        game.FinishAd();
+        game.Wait(3);
+        game.Tap("watchVideoX2Btn");
+        game.FinishAd();
+    }
+    game.Wait(2);
+    EXPECT_EQ(Coin(), 250);
+    EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
+}
+
+TEST(RewardAccumulate, ABarThatFillsWhileLeavingWaitsForTheNextWin) {
+    QuietLevel game{AtLevel(4, {{"percent_reward_accumulate", 75.0}})};
+    game.Win();
+    game.Wait(0.7);
+    game.Tap("collectBtn");
+    game.Until("MainHome");
+    EXPECT_EQ(CurrentPercent(), 100);
+
+    Context::FadeTo("Games");
+    game.Until("Games");
+    game.Win();
+    EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox", "RewardAccumulateBox"));
+    game.Tap("noThankBtn");
+    EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
+}
