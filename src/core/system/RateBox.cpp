@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "platform/Platform.h"
+#include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
 
@@ -20,6 +21,7 @@ REGISTER_COMPONENT(RateBox);
 
 namespace {
 
+constexpr Remote<bool> kRemovesBanner{"on_off_banner_when_rate_show", true};
 constexpr Remote<bool> kAsksForFeedback{"on_off_feed_back_popup", false};
 constexpr Remote<bool> kHasHint{"on_off_tut_rate", false};
 constexpr Stored<int> kHintShown{"is_tut_rate_box_5"};
@@ -46,7 +48,10 @@ void RateBox::Bind(Fields& fields) {
     }
 }
 
-void RateBox::Show() { ShrinkingBox::Show(); }
+void RateBox::Show() {
+    ShrinkingBox::Show();
+    if (kRemovesBanner()) AdmobAds::Instance()->DestroyBanner();
+}
 
 void RateBox::OnClickStar(int idStar) {
     SetRate(idStar + 1);
