@@ -98,6 +98,11 @@ public:
         AddChoice("--ads-fallback", "What the fallback ad network has to show (all)", supplies, settings.adsFallback);
         Add("--publisher-url", "URL", "The server for play logs and update notices (none)", "an http or https address",
             [&](auto text) { return ReadBaseUrl(text, settings.publisherUrl); });
+        Add("--publisher-app-code", "N", "The game's code at that server (61903)", "a number of five digits",
+            [&](auto text) {
+                return text.size() == 5 && ReadNumber(text, settings.publisherAppCode) &&
+                       settings.publisherAppCode >= 0;
+            });
         Add("--remote-config-url", "URL", "Where remote values come from (remote.json in the data folder)",
             "an http or https address", [&](auto text) { return ReadUrl(text, settings.remoteConfigUrl); });
         Add("--time-server", "HOST[:PORT]", "The SNTP server to ask for the time (none)", "HOST or HOST:PORT",

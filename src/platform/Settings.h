@@ -39,6 +39,8 @@ struct Settings {
     AdSupply adsFallback = AdSupply::All;
     /// Ends in no slash. Empty for no requests.
     std::string publisherUrl;
+    /// The game's code at the publisher's update service.
+    int publisherAppCode = 61903;
     /// Empty for remote.json in the data folder.
     std::string remoteConfigUrl;
     std::optional<Endpoint> timeServer;

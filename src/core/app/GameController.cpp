@@ -14,6 +14,7 @@
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
+#include "services/update/UpdateCheck.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ void GameController::OnBegin() {
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
+    GetDataUpdateVersion();
 }
 
 void GameController::OnFrame() {
@@ -106,6 +108,10 @@ void GameController::InitFirstGame() {
     } else {
         ShowDailyReward();
     }
+}
+
+void GameController::GetDataUpdateVersion() {
+    if (UpdateCheck::IsDue()) StartRoutine(UpdateCheck::GetDataUpdateVersionHandle());
 }
 
 // Only the days of the year are compared, so New Year's Day is not a later day.

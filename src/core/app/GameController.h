@@ -77,6 +77,7 @@ protected:
 private:
     void InitControllers();
     void InitFirstGame();
+    void GetDataUpdateVersion();
     void ShowDailyReward();
 
     std::vector<std::string> keyLocalize;

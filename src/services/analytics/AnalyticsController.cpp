@@ -2,8 +2,12 @@
 
 #include "core/app/Config.h"
 #include "core/app/GameController.h"
+#include "core/data/DataManager.h"
+#include "core/system/FeedbackBox.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "services/publisher/API_PHP.h"
+#include "services/publisher/LevelStatistics.h"
 #include "services/remote/RemoteConfigController.h"
 
 namespace game {
@@ -13,6 +17,9 @@ REGISTER_COMPONENT(AnalyticsController);
 namespace {
 
 using platform::DependencyStatus;
+
+/// Keeps a save with an absurd level from stalling the game. What does not fit goes with the next log.
+constexpr std::size_t kMaxLevelsPerLog = 1000;
 
 Static<bool> firebaseInitialized;
 
@@ -37,11 +44,33 @@ bool IsMission() { return GameController::Instance()->gameMode == GameMode::Miss
 }  // namespace
 
 void AnalyticsController::Init() {
+    StartRoutine(RetryInitAnalyticPHP());
     if (firebaseInitialized) return;
     InitializeFirebase();
     Host().push.Subscribe(Callback<const std::string&>{this, &AnalyticsController::OnTokenReceived});
     Host().analytics.SetUserProperty("fist_install_version", std::to_string(Config::VersionFirstInstall()));
     InitRemoteConfig();
+}
+
+void AnalyticsController::PostDataUser() {
+    if (!IsPostDataUserSucess()) API_PHP::PosDataUser();
+}
+
+void AnalyticsController::LogToServer() {
+    DataPostModel log{Sender::Current(), {}};
+    std::vector<EventLevelData>& levels = log.Data_Time_Play;
+    const std::string feedback = FeedbackBox::StoredFeedback();
+    const int lastWon = std::max(DataManager::CurrentLevel(), 1) - 1;
+    for (int level = std::max(LastLevelWinPostSuccess(), 0); level < lastWon && levels.size() < kMaxLevelsPerLog;) {
+        levels.push_back(LevelStatistics::Read(++level));
+        levels.back().feedback = feedback;
+    }
+    API_PHP::PosDataEvent(log);
+}
+
+void AnalyticsController::InitAnalyticPHP() {
+    PostDataUser();
+    LogToServer();
 }
 
 void AnalyticsController::LogAddCoin(int value, Reason reason) { SendAmount("buy_coin", value, reason); }
@@ -74,6 +103,7 @@ void AnalyticsController::LogPlayMode(GameMode mode) { Send("game_mode", {{"mode
 
 void AnalyticsController::LogLevelComplete(int level, bool isWin, int respawn) {
     if (!IsMission()) return;
+    LevelStatistics::SaveDataLevelPlay(level, isWin, respawn);
     Send(LEVEL_COMPLETE, {{"LEVEL", level}, {"WIN", isWin ? 1 : 0}, {"RESPAWN", respawn}});
     if (level % 5 == 0) Send(fmt::format("{}_{}", LEVEL_COMPLETE, level));
 }
@@ -94,6 +124,13 @@ void AnalyticsController::LogTimePlayLevel(int level, float time) {
 
 void AnalyticsController::SetUserProperty(std::string_view name, std::string_view val) {
     if (firebaseInitialized) Host().analytics.SetUserProperty(name, val);
+}
+
+Routine AnalyticsController::RetryInitAnalyticPHP() {
+    // By the next frame the remote values are in force, and the log's defaults come from those.
+    co_await NextFrame();
+    co_await Until([] { return Host().device.IsReachable(); });
+    if (!std::exchange(isIniting, true)) InitAnalyticPHP();
 }
 
 void AnalyticsController::InitializeFirebase() {

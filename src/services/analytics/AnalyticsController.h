@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/Stored.h"
 #include "core/types/ActionClick.h"
 #include "core/types/ActionWatchVideo.h"
 #include "core/types/GameMode.h"
@@ -15,8 +16,18 @@ public:
     static constexpr std::string_view LEVEL_PLAY = "LEVEL_PLAY";
     static constexpr std::string_view LEVEL_COMPLETE = "LEVEL_COMPLETE";
 
-    /// Also installs the remote defaults and starts the fetch.
+    // What the publisher's server has confirmed.
+    static constexpr StoredFlag IsPostDataUserSucess{"posted_data_user"};
+    static constexpr Stored<int> LastLevelWinPostSuccess{"LastLevelWinPostSuccess"};
+
+    /// Also reports to the publisher's server, installs the remote defaults and starts the fetch.
     void Init();
+
+    /// Registers the device with the publisher's server, unless that has been confirmed.
+    static void PostDataUser();
+    /// Posts the statistics of the levels that have been won since the last confirmed log.
+    static void LogToServer();
+    static void InitAnalyticPHP();
 
     static void LogAddCoin(int value, Reason reason);
     static void LogSpentCoin(int value, Reason reason);
@@ -42,11 +53,17 @@ public:
 
     static void SetUserProperty(std::string_view name, std::string_view val);
 
+protected:
+    void OnAppQuit() override { LogToServer(); }
+
 private:
+    Routine RetryInitAnalyticPHP();
     void InitializeFirebase();
     void OnDependenciesFixed();
     void OnTokenReceived();
     static void InitRemoteConfig();
+
+    bool isIniting = false;
 };
 
 }  // namespace game
