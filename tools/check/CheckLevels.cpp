@@ -71,7 +71,7 @@ private:
             frontier.pop_back();
             if (walls.HasTile(cell) || !seen.emplace(cell.x, cell.y).second) continue;
             if (!level.Limits().Contains(walls.CellToWorld(cell) + TileMap::kCellSize / 2)) return false;
-            for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) frontier.push_back(cell + step);
+            for (const Cell& step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) frontier.push_back(cell + step);
         }
         return true;
     }

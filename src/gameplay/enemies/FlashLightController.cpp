@@ -43,7 +43,7 @@ void FlashLightController::FindVisibleTargets() {
 void FlashLightController::DrawFieldOfView() const {
     viewMesh->vertices = {Vec2{}};
     viewMesh->triangles.clear();
-    for (const Vec2 point : Outline()) {
+    for (const Vec2& point : Outline()) {
         const int index = static_cast<int>(viewMesh->vertices.size());
         const Vec2 local = Rotated(point - GetObject().Position(), -GetObject().Rotation());
         viewMesh->vertices.push_back(local + Vec2{0, maskCutawayDst});
