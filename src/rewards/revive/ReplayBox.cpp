@@ -13,6 +13,7 @@
 #include "rewards/end_game/EndGameBox.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/publisher/LevelStatistics.h"
 #include "services/remote/Remote.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void Decline() {
         EndGameBox::Setup()->Show();
         return;
     }
+    LevelStatistics::CountGiveUp(DataManager::CurrentLevel());
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
 }
 
