@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/routine/Timer.h"
 #include "home/boosts/BoostsData.h"
+#include "home/packs/IapController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
@@ -39,6 +40,7 @@ void GameController::Bind(Fields& fields) {
     fields.Link("admobAds", admobAds);
     fields.LinkOwn(analyticsController);
     fields.LinkOwn(dataContains);
+    fields.LinkOwn(iapController);
     fields.LinkOwn(remoteConfigController);
     fields.Link("moneyEffectController", moneyEffectController);
     LinkTable(fields, "boostsData", boostsData);

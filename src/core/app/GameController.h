@@ -12,6 +12,7 @@ namespace game {
 class AdmobAds;
 class AnalyticsController;
 class DataContains;
+class IapController;
 class MoneyEffectController;
 class RemoteConfigController;
 struct BoostsData;
@@ -47,6 +48,7 @@ public:
     Ref<DataContains> dataContains;
     Ref<RemoteConfigController> remoteConfigController;
     Ref<MoneyEffectController> moneyEffectController;
+    Ref<IapController> iapController;
     /// The boosts of Mission and Rescue.
     const BoostsData* boostsData = nullptr;
 
