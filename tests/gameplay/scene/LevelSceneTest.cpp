@@ -155,7 +155,7 @@ TEST(LevelScene, WhatCannotBeLoadedIsNamedAndLeadsHome) {
         Context::FadeTo("Games");
         game.Wait(3);
         EXPECT_TRUE(game.IsUp("MainHome"));
-        EXPECT_TRUE(GamePlayController::hasFailedToLoad);
+        EXPECT_TRUE(*GamePlayController::hasFailedToLoad);
         EXPECT_THAT(log.Lines(), Contains(HasSubstr(named)));
     }
 }
