@@ -2,6 +2,7 @@
 
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
+#include "core/loading/Context.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "support/TestGame.h"
