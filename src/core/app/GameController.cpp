@@ -48,7 +48,10 @@ void GameController::Bind(Fields& fields) {
     if (keyLocalize.empty()) fields.Fail("the reminders need at least one text");
 }
 
-void GameController::RemoveAds() { DataManager::RemoveAds.Set(1); }
+void GameController::RemoveAds() {
+    DataManager::RemoveAds.Set(1);
+    admobAds->DestroyBanner();
+}
 
 void GameController::ShowInterstitial(bool isShowImmediatly) {
     if (!isShowImmediatly && countdownAds < kSecondsBetweenInterstitials()) return;
