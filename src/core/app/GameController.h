@@ -12,6 +12,7 @@ namespace game {
 class AdmobAds;
 class AnalyticsController;
 class DataContains;
+class EffectController;
 class IapController;
 class MoneyEffectController;
 class RemoteConfigController;
@@ -49,6 +50,7 @@ public:
     Ref<RemoteConfigController> remoteConfigController;
     Ref<MoneyEffectController> moneyEffectController;
     Ref<IapController> iapController;
+    Ref<EffectController> effectController;
     /// The boosts of Mission and Rescue.
     const BoostsData* boostsData = nullptr;
 
