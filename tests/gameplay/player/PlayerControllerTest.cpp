@@ -7,7 +7,7 @@
 #include "gameplay/levels/Level.h"
 #include "gameplay/pickups/ItemDiamond.h"
 #include "gameplay/scene/GamePlayController.h"
-#include "support/TestGame.h"
+#include "support/BareGame.h"
 
 using namespace game;
 using Kind = platform::InputEvent::Kind;
@@ -15,10 +15,11 @@ using Kind = platform::InputEvent::Kind;
 namespace {
 
 /// The first level, in whose porch the player stands while the guards are frozen.
-class Porch : public TestGame {
+class Porch : public BareGame {
 public:
     explicit Porch(bool isFree = false)
-        : TestGame{{.save = {{"CURRENT_LEVEL", 1}}, .remote = {{"free_level_spawn", isFree ? "1" : "0"}}}} {
+        : BareGame{{.save = {{"CURRENT_LEVEL", 1}}, .remote = {{"free_level_spawn", isFree ? "1" : "0"}}}} {
+        Scene::Instance().Load("Games");
         Until("Games");
         scene = GamePlayController::Instance();
         scene->currentLevel->EndLevel();
