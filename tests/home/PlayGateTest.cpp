@@ -68,6 +68,7 @@ TEST(PlayGate, ChargesOnceAndOnlyForAStart) {
     TestGame game{{.save = AtHome({{"ENERGY", 4}})}};
     game.Until("MainHome");
     game.Tap("btPlay");
+    game.Until("InappBox");
     EXPECT_FALSE(Context::IsChangingScene());
     EXPECT_EQ(DataManager::Energy(), 4);
 

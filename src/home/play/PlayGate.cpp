@@ -8,6 +8,7 @@
 #include "core/popups/ConfirmBox.h"
 #include "home/play/Energy.h"
 #include "home/play/TryPlayerBox.h"
+#include "home/shop/InappBox.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
 
@@ -65,7 +66,9 @@ int PlayGate::GetIDPlayerTry(int levelPlay) {
 
 bool PlayGate::Admits(int cost) {
     if (Context::IsChangingScene()) return false;
-    return DataManager::Energy() >= cost;
+    if (DataManager::Energy() >= cost) return true;
+    InappBox::Setup(TypeItem::Energy)->Show();
+    return false;
 }
 
 void PlayGate::ShowNoMoreLevels() {

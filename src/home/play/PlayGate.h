@@ -18,7 +18,7 @@ public:
     /// The character to offer before that Mission level, or -1.
     static int GetIDPlayerTry(int levelPlay);
 
-    /// Whether a start of this cost can be made now.
+    /// Whether a start of this cost can be made now. A player who is short of energy is shown the shop.
     static bool Admits(int cost);
 
     /// Tells a player who has won the last level of a mode that there are no more.

@@ -18,9 +18,11 @@
 #include "home/characters/CharacterStage.h"
 #include "home/modes/ModeBox.h"
 #include "home/modes/SubMode.h"
+#include "home/packs/IapController.h"
 #include "home/play/Energy.h"
 #include "home/screen/CharacterProgress.h"
 #include "home/screen/HomeController.h"
+#include "home/shop/InappBox.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/remote/RemoteKeys.h"
@@ -37,6 +39,9 @@ REGISTER_COMPONENT(HomeScene);
 void HomeScene::Bind(Fields& fields) {
     fields.Link("btPlay", btPlay);
     fields.Link("btSettings", btSettings);
+    fields.Link("btEnergy", btEnergy);
+    fields.Link("btCoin", btCoin);
+    fields.Link("btGem", btGem);
     fields.Link("btNoAds", btNoAds);
     fields.Link("btUpgradePlayer", btUpgradePlayer);
     fields.Link("btnLuckySpin", btnLuckySpin);
@@ -80,6 +85,17 @@ void HomeScene::OnClickSettings() {
     PlaySfx(&MusicManager::sfxClickButton);
 }
 
+void HomeScene::OnClickEnergy() { InappBox::Setup(TypeItem::Energy)->Show(); }
+
+void HomeScene::OnClickCoin() { InappBox::Setup(TypeItem::Coin)->Show(); }
+
+void HomeScene::OnClickGem() { InappBox::Setup(TypeItem::Gem)->Show(); }
+
+void HomeScene::OnClickNoAds() {
+    IapController::Instance()->BuyProduct(TypePackIAP::ROMOVE_ADS);
+    PlaySfx(&MusicManager::sfxClickButton);
+}
+
 void HomeScene::OnClickUpgradePlayer() { characterProgress->EndTutorial(); }
 
 void HomeScene::OnClickLuckySpin() { handLuckyWheekTut->SetActive(false); }
@@ -120,6 +136,10 @@ void HomeScene::OnBaseBack() {
 void HomeScene::BindButtons() {
     btPlay->onClick.Add(this, &HomeScene::OnClickPlay);
     btSettings->onClick.Add(this, OnClickSettings);
+    btEnergy->onClick.Add(this, OnClickEnergy);
+    btCoin->onClick.Add(this, OnClickCoin);
+    btGem->onClick.Add(this, OnClickGem);
+    btNoAds->onClick.Add(this, OnClickNoAds);
     btUpgradePlayer->onClick.Add(this, &HomeScene::OnClickUpgradePlayer);
     btnLuckySpin->onClick.Add(this, &HomeScene::OnClickLuckySpin);
     openSubMode->onClick.Add(this, OnClickSubMode);

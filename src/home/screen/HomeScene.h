@@ -23,6 +23,10 @@ public:
 
     void OnClickPlay();
     static void OnClickSettings();
+    static void OnClickEnergy();
+    static void OnClickCoin();
+    static void OnClickGem();
+    static void OnClickNoAds();
     void OnClickUpgradePlayer();
     void OnClickLuckySpin();
     static void OnClickSubMode();
@@ -43,6 +47,9 @@ private:
 
     Ref<Button> btPlay;
     Ref<Button> btSettings;
+    Ref<Button> btEnergy;
+    Ref<Button> btCoin;
+    Ref<Button> btGem;
     Ref<Button> btNoAds;
     Ref<Button> btUpgradePlayer;
     Ref<Button> btnLuckySpin;
