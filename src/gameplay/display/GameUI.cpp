@@ -3,6 +3,7 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
+#include "core/util/Helper.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,11 @@ void GameUI::ShowPanelFake(const Action& actionMiddle) {
 void GameUI::HidePanelFake() {
     Tween::KillAll(*panelFake);
     Tween::Fade(*panelFake, 0, kFadeTime).OnComplete(this, [this] { panelFake->SetActive(false); });
+}
+
+void GameUI::ShowPanelFake(float seconds) {
+    ShowPanelFake(Action{});
+    StartRoutine(Helper::StartAction({this, &GameUI::HidePanelFake}, seconds));
 }
 
 void GameUI::PauseEnlessMode() {

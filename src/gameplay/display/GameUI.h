@@ -35,6 +35,8 @@ public:
     /// Fades to black, then acts, and stays black until `HidePanelFake`.
     void ShowPanelFake(const Action& actionMiddle);
     void HidePanelFake();
+    /// The same for a fixed time.
+    void ShowPanelFake(float seconds);
 
     void PauseEnlessMode();
     void btnReset();

@@ -43,6 +43,8 @@ void HostageController::WasRescued() {
     StartRoutine(Rescue());
 }
 
+void HostageController::CreateItemDiamonds(int num) const { GamePool::Instance()->BurstCoins(Position(), num); }
+
 void HostageController::OnFrame() {
     if (isResuceDone) return;
     const Ref<PlayerController> player = GamePlayController::Instance()->playerController;

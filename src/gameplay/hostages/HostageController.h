@@ -21,6 +21,7 @@ public:
     void Init();
     /// Does nothing for one who is already free.
     void WasRescued();
+    void CreateItemDiamonds(int num) const;
 
     Vec2 Position() const { return GetObject().Position(); }
 

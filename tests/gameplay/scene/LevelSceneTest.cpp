@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/app/DataContains.h"
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
@@ -70,6 +71,8 @@ public:
     }
 };
 
+int CoinsPerGuard() { return Tables().dataEnemy->GetDataEnemy(0)->coinKill; }
+
 void KillGuards() {
     for (const auto& guard : std::vector(GamePlayController::Instance()->listEnemies)) guard->WasKilled();
 }
@@ -95,7 +98,7 @@ TEST(LevelScene, AWinOpensTheEndBoxAndAdvancesTheLevelUpToOnePastTheLast) {
         game.Wait(3);
         EXPECT_THAT(game.Popups(), Contains("EndGameBox"));
         EXPECT_EQ(DataManager::CurrentLevel(), next);
-        EXPECT_EQ(scene.itemsPlayerEat[TypeItem::Coin], 10);
+        EXPECT_EQ(scene.itemsPlayerEat[TypeItem::Coin], 2 * CoinsPerGuard());
     }
 }
 
@@ -120,6 +123,7 @@ TEST(LevelScene, CannotBeWonAfterADeclinedRevive) {
     KillPlayer();
     game.Until("ReplayBox");
     game.Tap("btnClose");
+    game.Frames(2);
     KillGuards();
     game.Until("MainHome");
     EXPECT_EQ(DataManager::CurrentLevel(), 3);
@@ -242,7 +246,7 @@ TEST(Endless, ChainsLevelsAndEarnsItsTiers) {
         }
         EXPECT_EQ(*ProgessRewardEnless::totalKinfeClaim, knives) << tiers;
         EXPECT_EQ(DataManager::BestLevelPassEnless(), 11);
-        EXPECT_EQ(scene.itemsPlayerEat[TypeItem::Coin], 110);
+        EXPECT_EQ(scene.itemsPlayerEat[TypeItem::Coin], 22 * CoinsPerGuard());
         EXPECT_EQ(Scene::Instance().FindAll<Level>().size(), 1u);
         EXPECT_THAT(game.Texts(), Contains(HasSubstr("Round")));
     }
