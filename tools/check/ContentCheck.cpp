@@ -38,7 +38,10 @@ void LoadEveryFile(Report& report) {
     const auto loadEach = [&](const char* folder, const char* ending, auto load) {
         for (const std::string& name : assets.List(folder, ending)) report.Try([&] { load(name); });
     };
-    const auto build = [&](const std::string& name) { assets.Get<Blueprint>(name).Build(); };
+    const auto build = [&](const std::string& name) {
+        const bool isFragment = Element::Read("templates/" + name + ".xml").Find("fragment");
+        if (!isFragment) assets.Get<Blueprint>(name).Build();
+    };
     loadEach("art", ".svg", [](const std::string& name) { return Sprite{name}; });
     loadEach("sound", ".ogg", [](const std::string& name) { return AudioClip{name}; });
     loadEach("clips", ".xml", [](const std::string& name) { return AnimationClip{name}; });

@@ -10,6 +10,8 @@
 #include "engine/render/Screen.h"
 #include "engine/routine/Timer.h"
 #include "home/boosts/BoostsData.h"
+#include "home/packs/IapController.h"
+#include "rewards/daily_gift/EffectController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
@@ -39,14 +41,19 @@ void GameController::Bind(Fields& fields) {
     fields.Link("admobAds", admobAds);
     fields.LinkOwn(analyticsController);
     fields.LinkOwn(dataContains);
+    fields.LinkOwn(iapController);
     fields.LinkOwn(remoteConfigController);
     fields.Link("moneyEffectController", moneyEffectController);
     LinkTable(fields, "boostsData", boostsData);
+    fields.Link("effectController", effectController);
     fields.Require("keyLocalize", keyLocalize);
     if (keyLocalize.empty()) fields.Fail("the reminders need at least one text");
 }
 
-void GameController::RemoveAds() { DataManager::RemoveAds.Set(1); }
+void GameController::RemoveAds() {
+    DataManager::RemoveAds.Set(1);
+    admobAds->DestroyBanner();
+}
 
 void GameController::ShowInterstitial(bool isShowImmediatly) {
     if (!isShowImmediatly && countdownAds < kSecondsBetweenInterstitials()) return;

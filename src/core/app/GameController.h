@@ -12,6 +12,8 @@ namespace game {
 class AdmobAds;
 class AnalyticsController;
 class DataContains;
+class EffectController;
+class IapController;
 class MoneyEffectController;
 class RemoteConfigController;
 struct BoostsData;
@@ -47,6 +49,8 @@ public:
     Ref<DataContains> dataContains;
     Ref<RemoteConfigController> remoteConfigController;
     Ref<MoneyEffectController> moneyEffectController;
+    Ref<IapController> iapController;
+    Ref<EffectController> effectController;
     /// The boosts of Mission and Rescue.
     const BoostsData* boostsData = nullptr;
 

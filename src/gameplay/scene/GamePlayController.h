@@ -95,9 +95,6 @@ private:
     bool IsDecided() const { return isFinishLevel || isExitEnless || hasDeclinedRevive; }
     void CheckFinishGame();
     Routine GameFinish();
-    void CheckRateAndInterstitial(int levelPass);
-    /// True for every level on the list, whether or not the rate box opens.
-    static bool CheckShowRate(int levelPass);
     Routine GameFinishEndless();
     bool StartNextEndlessLevel();
     Routine _GameOver();

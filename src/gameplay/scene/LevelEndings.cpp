@@ -3,6 +3,7 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/events/EventDispatcher.h"
+#include "core/system/RateRule.h"
 #include "core/util/Saturating.h"
 #include "gameplay/display/GameUI.h"
 #include "gameplay/display/ProgessRewardEnless.h"
@@ -33,6 +34,14 @@ void AdvanceStoredLevel() {
     } else {
         advance(DataManager::CurrentLevel, DataManager::MaxLevel);
     }
+}
+
+void CheckRateAndInterstitial(int levelPass) {
+    const bool isRateFirst = kRateReplacesInterstitial();
+    if (isRateFirst && RateRule::CheckShowRate(levelPass)) return;
+    CheckShowInitial();
+    GameController::isShowRateFinishLevelInFirstSeasonInDay = true;
+    if (!isRateFirst) RateRule::CheckShowRate(levelPass);
 }
 
 }  // namespace
@@ -102,20 +111,6 @@ Routine GamePlayController::GameFinish() {
     DataManager::IDPlayerTry = -1;
     CheckRateAndInterstitial(levelPlay);
     IsHasPlayed = true;
-}
-
-void GamePlayController::CheckRateAndInterstitial(int levelPass) {
-    const bool isRateFirst = kRateReplacesInterstitial();
-    if (isRateFirst && CheckShowRate(levelPass)) return;
-    CheckShowInitial();
-    GameController::isShowRateFinishLevelInFirstSeasonInDay = true;
-    if (!isRateFirst) CheckShowRate(levelPass);
-}
-
-bool GamePlayController::CheckShowRate(int levelPass) {
-    constexpr RemoteList kRateLevels{"levels_show_rate_2", "7.15.20.30.40.50.60.70.80.90.100.110.120.130"};
-    if (!IsMode(GameMode::Mission) || std::ranges::count(kRateLevels.Leading(), levelPass) == 0) return false;
-    return true;
 }
 
 Routine GamePlayController::GameFinishEndless() {

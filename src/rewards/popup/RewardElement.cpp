@@ -10,6 +10,12 @@ namespace game {
 
 REGISTER_COMPONENT(RewardElement);
 
+namespace {
+
+constexpr float kModelScale = 1.8f;
+
+}  // namespace
+
 void RewardElement::Bind(Fields& fields) {
     fields.Link("iconImg", iconImg);
     fields.Link("valueTxt", valueTxt);
@@ -35,9 +41,9 @@ void RewardElement::Init(Sprite iconSpr, int amount, bool isAnim) {
 void RewardElement::Init(int playerId) {
     SetActive(false);
     if (playerIcon) playerIcon->Remove();
-    if (const Template model = Tables().dataPlayer->GetMenuModel(playerId)) {
-        playerIcon = model.Create(GetObject().Parent());
-    }
+    const Template model = Tables().dataPlayer->GetMenuModel(playerId);
+    playerIcon = model ? model.Create(GetObject().Parent()) : nullptr;
+    if (playerIcon) playerIcon->SetScale(playerIcon->Scale() * kModelScale);
 }
 
 Routine RewardElement::CountUp() {

@@ -68,7 +68,7 @@ TEST(Tutorial, EveryEndLeadsToLevelOneAndOnlySkippingCostsEnergy) {
 TEST(Tutorial, TheCameraKeepsItsWidthAndItsLimitsOnEveryScreen) {
     TestGame game;
     Begin(game);
-    for (const Vec2 window : {Vec2{540, 1260}, {540, 960}, {640, 960}, {720, 960}}) {
+    for (const Vec2& window : {Vec2{540, 1260}, {540, 960}, {640, 960}, {720, 960}}) {
         SCOPED_TRACE(window.x / window.y);
         Screen::Instance().Resize(window);
         game.Wait(4);
