@@ -99,6 +99,8 @@ constexpr StoredDateText LuckySpinLastTimeFreeSpined{keys::LUCKY_SPIN_LAST_TIME_
 constexpr StoredDateText LuckySpinLastTimeWatchedAds{keys::LUCKY_SPIN_LAST_TIME_WATCHED_ADS};
 constexpr Stored<int> LuckySpinSumSpinedAds{keys::LUCKY_SPIN_SUM_SPINED_ADS};
 constexpr Stored<int> LuckySpinAccumulationSpin{keys::LUCKY_SPIN_ACCUMULATION};
+/// 1 once the wheel needs no hand to point to it.
+constexpr Stored<int> IsTutedWheel{"is_tuted_wheel"};
 constexpr StoredDate LastTimeSpinLuckyAds{keys::LAST_TIME_SPIN_LUCKY_ADS};
 
 // Packs.

@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/events/EventDispatcher.h"
+#include "core/widgets/Motions.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -11,6 +12,7 @@ REGISTER_COMPONENT(CurrencyCounter);
 void CurrencyCounter::Bind(Fields& fields) {
     fields.Require("currency", currency);
     fields.Link("valueText", valueText);
+    fields.Read("isLively", isLively);
     if (currency > TypeItem::Energy) fields.Fail("a counter shows Coin, Gem or Energy");
 }
 
@@ -23,10 +25,17 @@ void CurrencyCounter::CountToBalance() {
     counting.Kill();
     if (shown == Balance()) return;
     counting = Tween::Count(shown, Balance(), 1, {this, &CurrencyCounter::Show}).With(Ease::OutExpo).Unscaled();
+    if (isLively) Pulse(GetObject(), 1.1f, 0.3f).Loops(2, Loop::Yoyo);
 }
 
 void CurrencyCounter::OnCreate() {
     RegisterListener(EventID::COIN_GEM_CHANGE, {this, &CurrencyCounter::CountToBalance});
+}
+
+void CurrencyCounter::OnActivate() {
+    if (!isLively) return ShowBalance();
+    Show(0);
+    CountToBalance();
 }
 
 int CurrencyCounter::Balance() const {

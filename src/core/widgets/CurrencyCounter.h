@@ -20,7 +20,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnActivate() override { ShowBalance(); }
+    void OnActivate() override;
 
 private:
     int Balance() const;
@@ -28,6 +28,8 @@ private:
 
     TypeItem currency = TypeItem::Coin;
     Ref<Text> valueText;
+    /// It then counts up from nothing when it appears, and swells with every count.
+    bool isLively = false;
     int shown = 0;
     Tween counting;
 };

@@ -15,6 +15,12 @@ void StopPulse(Object& object) {
     object.SetScale(1);
 }
 
+void RestOrPulse(Object& object, bool isPulsing, float rest, float peak, float seconds) {
+    StopPulse(object);
+    if (isPulsing) Pulse(object, peak, seconds);
+    object.SetScale(rest);
+}
+
 Tween CountUpToDouble(Text& label, int amount, float seconds, std::string prefix) {
     Tween::KillAll(label);
     const auto show = [&label, prefix = std::move(prefix)](int value) { label.text = prefix + std::to_string(value); };

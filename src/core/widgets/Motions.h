@@ -15,6 +15,9 @@ Tween Pulse(Object& object, float scale = 1.1f, float seconds = 0.5f);
 /// Ends all the object's tweens and gives it its own size again.
 void StopPulse(Object& object);
 
+/// Gives the object the scale `rest`, from which it pulses to `peak` if `isPulsing`.
+void RestOrPulse(Object& object, bool isPulsing, float rest, float peak, float seconds);
+
 /// Counts a reward's label up to twice the amount, after a video.
 Tween CountUpToDouble(Text& label, int amount, float seconds, std::string prefix = "");
 

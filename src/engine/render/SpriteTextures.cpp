@@ -11,7 +11,8 @@ namespace {
 int LevelFor(float density) {
     constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
-    if (density > 1.05f && windowNeeds2x) return 0;
+    // In a small window only what is much enlarged, such as a character in a menu, is worth the larger picture.
+    if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
     int level = 1;
     for (; density < 0.5f && level < kCoarsest; ++level) density *= 2;
     return level;

@@ -13,6 +13,7 @@
 #include "gameplay/tutorial/TutorialGuide.h"
 #include "home/play/Energy.h"
 #include "rewards/end_game/EndGameBox.h"
+#include "services/ads/AdmobAds.h"
 #include "services/remote/Remote.h"
 
 namespace game {
@@ -72,6 +73,7 @@ void Tutorial::OnBegin() {
     BaseScenes::OnBegin();
     StartRoutine(WalkIn());
     GameController::Instance()->isSceneGamePlay = true;
+    AdmobAds::Instance()->DestroyBanner();
 }
 
 void Tutorial::OnFrame() {

@@ -1,61 +1,41 @@
-#include "gameplay/player/PlayerController.h"
-
-#include "engine/navigation/NavMap.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/levels/Level.h"
+#include "gameplay/enemies/Arena.h"
 #include "gameplay/pickups/ItemDiamond.h"
-#include "gameplay/scene/GamePlayController.h"
-#include "support/TestGame.h"
+#include "gameplay/player/PlayerController.h"
 
 using namespace game;
 using Kind = platform::InputEvent::Kind;
 
 namespace {
 
-/// The first level, in whose porch the player stands while the guards are frozen.
-class Porch : public TestGame {
-public:
-    explicit Porch(bool isFree = false)
-        : TestGame{{.save = {{"CURRENT_LEVEL", 1}}, .remote = {{"free_level_spawn", isFree ? "1" : "0"}}}} {
-        Until("Games");
-        scene = GamePlayController::Instance();
-        scene->currentLevel->EndLevel();
-        Wait(1);
-        player = scene->playerController;
-        start = player->Position();
-    }
+constexpr Vec2 kStart{0, -13};
 
-    EnemyController& PlaceGuard(Vec2 fromStart) const {
-        EnemyController& guard = *scene->listEnemies.front();
-        Physics::Teleport(guard.GetObject(), start + fromStart);
-        return guard;
-    }
-
-    Ref<GamePlayController> scene;
-    Ref<PlayerController> player;
-    Vec2 start;
-};
+/// Freezes the first guard there, where it neither looks nor shoots.
+EnemyController& PlaceGuard(Arena& game, Vec2 fromStart) {
+    game.Enemy().EndLevel();
+    Physics::Teleport(game.Enemy().GetObject(), kStart + fromStart);
+    return game.Enemy();
+}
 
 }  // namespace
 
-TEST(Player, FollowsAHeldFingerAndStopsBesideAWallThatItTouches) {
-    Porch game;
-    EXPECT_LT(Distance(game.start, game.scene->currentLevel->posStart->Position()), 0.01f);
+TEST(Player, FollowsAHeldFingerAndTurnsItsBackToTheWallThatItStopsAt) {
+    Arena game{{.scenery = Arena::Wall("2.5 -13", "1 4")}};
+    EXPECT_LT(Distance(game.Player().Position(), kStart), 0.01f);
 
-    game.Send(Kind::PointerDown, Camera::WorldToScreen(game.start + Vec2{0, 1.5f}));
+    game.Send(Kind::PointerDown, Camera::WorldToScreen(kStart + Vec2{-2, 0}));
     game.Frames(10);
-    EXPECT_TRUE(game.player->arrow->IsActive());
+    EXPECT_LT(game.Player().Position().x, -0.3f);
+    EXPECT_TRUE(game.Player().arrow->IsActive());
 
-    const Vec2 wall = game.start + Vec2{-1, -0.3f};
-    ASSERT_FALSE(NavMap::Current()->PointIsValid(wall));
-    game.Send(Kind::PointerMove, Camera::WorldToScreen(wall));
-    game.Frames(10);
-    game.Send(Kind::PointerUp, Camera::WorldToScreen(wall));
+    const Vec2 onWall{2, -13};
+    game.Send(Kind::PointerMove, Camera::WorldToScreen(onWall));
+    game.Frames(4);
+    game.Send(Kind::PointerUp, Camera::WorldToScreen(onWall));
     game.Wait(2);
-    EXPECT_LT(Distance(game.player->Position(), wall), 0.45f);
-    EXPECT_FALSE(game.player->arrow->IsActive());
+    EXPECT_LT(Distance(game.Player().Position(), onWall), 0.45f);
+    EXPECT_LT(game.Player().GetObject().Up().x, -0.9f);
+    EXPECT_FALSE(game.Player().arrow->IsActive());
 }
 
 TEST(Player, KillsOnlyWhileRunningAndSomeGuardsOnlyWhenFacingThem) {
@@ -69,57 +49,56 @@ TEST(Player, KillsOnlyWhileRunningAndSomeGuardsOnlyWhenFacingThem) {
                                                                      {true, false, -0.3f, true},
                                                                      {true, true, -0.3f, false},
                                                                      {true, true, 0.3f, true}}) {
-        Porch game;
-        EnemyController& guard = game.PlaceGuard({0, guardAhead});
+        Arena game{{.enemies = Arena::Sentry("0 0")}};
+        EnemyController& guard = PlaceGuard(game, {0, guardAhead});
         guard.isKillOnlyFont = isKillOnlyFont;
         game.Frames(3);
-        if (isRunning) game.TapWorld(game.start + Vec2{0, 1.5f});
+        if (isRunning) game.TapWorld(kStart + Vec2{0, 1.5f});
         game.Wait(1);
         EXPECT_EQ(!guard.IsActive(), dies) << isRunning << isKillOnlyFont << guardAhead;
     }
 }
 
 TEST(Player, ChasesTheGuardThatWasTapped) {
-    Porch game;
-    const EnemyController& guard = game.PlaceGuard({0, 1.5f});
-    game.TapWorld(guard.Position());
-    game.PlaceGuard({2, 1});
+    Arena game{{.enemies = Arena::Sentry("0 0")}};
+    game.TapWorld(PlaceGuard(game, {0, 2}).Position());
+    PlaceGuard(game, {3, 1});
     game.Wait(2);
-    EXPECT_FALSE(guard.IsActive());
+    EXPECT_FALSE(game.Enemy().IsActive());
 }
 
 TEST(Player, SurvivesAnythingOnTheFreeLevels) {
-    Porch game{true};
-    game.player->HitDam(1000);
+    Arena game{{.remote = {{"free_level_spawn", "3"}}}};
+    game.Player().HitDam(1000);
     game.Wait(4);
-    EXPECT_FALSE(game.player->isDie);
+    EXPECT_FALSE(game.Player().isDie);
     EXPECT_THAT(game.Popups(), testing::IsEmpty());
 }
 
 TEST(Player, DiesWhereItWasHitAndSpillsItsCoins) {
-    Porch game;
-    game.scene->AddItemPlayerEat(TypeItem::Coin, 7);
-    game.TapWorld(game.start + Vec2{0, 1.5f});
-    game.player->HitDam(game.player->maxHp);
-    const Vec2 fell = game.player->Position();
-    game.TapWorld(game.start + Vec2{1, 1});
+    Arena game{{}};
+    game.Controller().AddItemPlayerEat(TypeItem::Coin, 7);
+    game.TapWorld(kStart + Vec2{0, 2});
+    game.Player().HitDam(game.Player().maxHp);
+    const Vec2 fell = game.Player().Position();
+    game.TapWorld(kStart + Vec2{1, 1});
     game.Until("ReplayBox");
 
-    EXPECT_EQ(game.player->Position(), fell);
+    EXPECT_EQ(game.Player().Position(), fell);
     EXPECT_EQ(Scene::Instance().FindAll<ItemDiamond>().size(), 7);
 }
 
 TEST(Player, AReviveStopsTheDeathAndShieldsForAWhile) {
-    Porch game;
-    game.player->HitDam(1000);
+    Arena game{{}};
+    game.Player().HitDam(1000);
     game.Wait(0.5);
-    game.scene->RetryLevel();
+    game.Controller().RetryLevel();
     game.Wait(2.4);
-    game.player->HitDam(1);
-    EXPECT_TRUE(game.player->IsActive());
-    EXPECT_EQ(game.player->Hp(), game.player->maxHp);
+    game.Player().HitDam(1);
+    EXPECT_TRUE(game.Player().IsActive());
+    EXPECT_EQ(game.Wounds(), 0);
 
     game.Wait(0.2);
-    game.player->HitDam(1);
-    EXPECT_EQ(game.player->Hp(), game.player->maxHp - 1);
+    game.Player().HitDam(1);
+    EXPECT_EQ(game.Wounds(), 1);
 }

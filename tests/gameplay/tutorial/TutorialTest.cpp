@@ -1,9 +1,10 @@
 #include "gameplay/tutorial/Tutorial.h"
 
+#include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "support/TestGame.h"
+#include "support/BareGame.h"
 
 using namespace game;
 
@@ -11,12 +12,14 @@ namespace {
 
 std::optional<Vec2> Awaited() { return Tutorial::Instance()->AwaitedTap(); }
 
-void Begin(TestGame& game) {
+void Begin(BareGame& game) {
+    GameController::Instance()->isTutorial = true;
+    Scene::Instance().Load("Tutorial");
     game.Until("Tutorial");
     ASSERT_TRUE(game.RunUntil([] { return Awaited().has_value(); }, 2));
 }
 
-void PlayToTheLastKill(TestGame& game) {
+void PlayToTheLastKill(BareGame& game) {
     Begin(game);
     for (int tap = 0; tap < 3; ++tap) {
         const Vec2 target = Awaited().value();
@@ -29,7 +32,7 @@ void PlayToTheLastKill(TestGame& game) {
 }  // namespace
 
 TEST(Tutorial, AnswersOnlyTapsNearTheTarget) {
-    TestGame game;
+    BareGame game;
     Begin(game);
     const Vec2 target = Awaited().value();
 
@@ -54,7 +57,7 @@ TEST(Tutorial, EveryEndLeadsToLevelOneAndOnlySkippingCostsEnergy) {
                                                                     {true, "true", "", 1},
                                                                     {true, "true", "skipBtn", 1}}) {
         SCOPED_TRACE(endsLikeSkip + " " + button);
-        TestGame game{{.remote = {{"done_level_tut_to_skip", endsLikeSkip}}}};
+        BareGame game{{.remote = {{"done_level_tut_to_skip", endsLikeSkip}}}};
         isPlayed ? PlayToTheLastKill(game) : Begin(game);
         game.Wait(0.8);
         if (!button.empty()) game.Tap(button);
@@ -66,7 +69,7 @@ TEST(Tutorial, EveryEndLeadsToLevelOneAndOnlySkippingCostsEnergy) {
 }
 
 TEST(Tutorial, TheCameraKeepsItsWidthAndItsLimitsOnEveryScreen) {
-    TestGame game;
+    BareGame game;
     Begin(game);
     for (const Vec2& window : {Vec2{540, 1260}, {540, 960}, {640, 960}, {720, 960}}) {
         SCOPED_TRACE(window.x / window.y);

@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 
 /// Leaves it to the test to say what the player does.
-struct Viewer : AdDisplay {
+struct Viewer final : AdDisplay {
     bool OpenSpot(AdFormat, AdListener listener) override {
         report = std::move(listener);
         return true;
