@@ -32,11 +32,11 @@ public:
 
     bool Offers(const std::string& button) const { return std::ranges::count(Buttons(), button) > 0; }
 
-    /// Taps the widget, and at once its place twice more.
+    /// Taps the widget in that field, and at once its place twice more.
     void Hammer(const std::string& name) {
         ASSERT_TRUE(RunUntil([&] { return Offers(name); }, 10)) << name;
         for (const Target& target : Targets()) {
-            if (target.widget->GetObject().name != name) continue;
+            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
             for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
             return;
         }
@@ -45,7 +45,12 @@ public:
 private:
     static GameSetup Quiet(GameSetup setup) {
         setup.save.insert({{"CURRENT_LEVEL", 4}, {"REMOVE_ADS", 1}, {"rated_5_star", 1}});
-        setup.remote.insert({{"level_start_show_boots", "1000"}});
+        setup.remote.insert({{"level_start_show_boots", "1000"}, {"on_off_load_ads_in_start_loading", "true"}});
+        // An Endless run may draw any level; these stand-ins keep it short.
+        for (int level = 10; level <= game::DataManager::MaxLevel; ++level) {
+            setup.assets[fmt::format("templates/Levels/Level_{}.xml", level)] =
+                R"(<template><include template="Levels/Level_1"/></template>)";
+        }
         return setup;
     }
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gameplay/scene/GamePlayController.h"
+#include "home/shop/InappBox.h"
 #include "rewards/end_game/EndGameBox.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
@@ -124,6 +125,7 @@ void ReplayBox::StartCountdown() {
 
 void ReplayBox::OnClickGem() {
     if (DataManager::Gem() < valueGemRetry) {
+        InappBox::Setup(TypeItem::Gem)->Show();
         return;
     }
     ReplayAction();

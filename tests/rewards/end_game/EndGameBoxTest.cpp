@@ -32,7 +32,7 @@ void EnterPrizeBox(QuietLevel& game) {
     game.Wait(1);
 }
 
-void OpenPrize(QuietLevel& game, int number) { game.Tap(fmt::format("prize#{}", number)); }
+void OpenPrize(QuietLevel& game, int number) { game.Tap(fmt::format("listBox#{}", number)); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ TEST(EndGameBox, KeysAreStoredOnceEvenWhenItIsLeftWhileAppearing) {
                 game.Wait(0.2);
                 game.Tap("collectBtn");
                 game.Wait(1);
-                EXPECT_TRUE(game.Offers("prize"));
+                EXPECT_TRUE(game.Offers("listBox"));
             }
         }
         const TestGame restarted{{.folder = &folder}};
@@ -116,7 +116,7 @@ TEST(PrizeBox, GivesTheCharacterOnceAndAKeyForEachOfThreeVideos) {
     QuietLevel game{AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", 3}})};
     const int character = Tables().dataPlayer->lsPrizePlayerCanUnlock().front()->ID;
     EnterPrizeBox(game);
-    game.Hammer("prize");
+    game.Hammer("listBox");
     EXPECT_EQ(DataManager::CurrentIDPlayer(), character);
     EXPECT_EQ(SumCurKey(), 2);
     for (const int number : {2, 3, 4}) OpenPrize(game, number);

@@ -42,8 +42,28 @@ TEST(ReplayBox, EachReviveCostsMoreAndOnlyTheFirstMayBeAVideo) {
 
     Die(game);
     game.Tap("gemBtn");
+    EXPECT_THAT(game.Popups(), ElementsAre("ReplayBox", "InappBox"));
     EXPECT_TRUE(Player().isDie);
     EXPECT_EQ(DataManager::Gem(), 1);
+}
+
+TEST(ReplayBox, AHandPointsTheWayAtTheFirstTwoDeaths) {
+    struct Case {
+        int hintsGiven;
+        int gems;
+        std::string hand;
+    };
+    for (const auto& [hintsGiven, gems, hand] :
+         {Case{0, 2, "handGem"}, {0, 1, "handVideo"}, {1, 2, "handVideo"}, {2, 2, "none"}}) {
+        GameSetup setup = WithGems(gems);
+        setup.save["is_show_replay_frist"] = hintsGiven;
+        QuietLevel game{setup};
+        Die(game);
+        for (const std::string name : {"handGem", "handVideo"}) {
+            EXPECT_EQ(Scene::Instance().Root().Find(name)->IsActive(), name == hand) << name << " after " << hintsGiven;
+        }
+        EXPECT_EQ(Stored<int>{"is_show_replay_frist"}(), std::min(hintsGiven + 1, 2));
+    }
 }
 
 TEST(ReplayBox, DecliningWaitsForTheCountdownAndLeadsHome) {
