@@ -23,6 +23,10 @@ void EnemyBoom::Bind(Fields& fields) {
 void EnemyBoom::OnFrame() {
     Think();
     if (isTrackToPlayer) agent->SetDestination(PlayerPosition());
+}
+
+void EnemyBoom::OnLateFrame() {
+    EnemyController::OnLateFrame();
     if (isBoomActived) sliTimer->GetObject().SetRotation(0);
 }
 

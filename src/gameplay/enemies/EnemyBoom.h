@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDeactivate() override;
     void OnContactEnter(Object& other) override;
     void StartAttack() override { StartRoutine(TrackToPlayer()); }

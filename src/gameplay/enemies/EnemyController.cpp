@@ -75,8 +75,12 @@ void EnemyController::RequestState(EnemyState state) {
 
 void EnemyController::Think() {
     if (Time::FrameCount() % interval == 0) AIEnemyLogic();
+}
+
+/// The marks stay upright, whatever has turned the guard in this frame.
+void EnemyController::OnLateFrame() {
     for (const Ref<Object>& mark : {hoiCham, chamThan}) {
-        if (mark->IsActive()) mark->SetRotation(0);
+        if (mark && mark->IsActive()) mark->SetRotation(0);
     }
 }
 

@@ -49,6 +49,7 @@ protected:
     // Life and death: EnemyController.cpp
     /// For the `Bind` of those who are built like a guard: with legs, marks and a muzzle.
     void LinkGuardParts(Fields& fields);
+    void OnLateFrame() override;
     void OnDeactivate() override;
     virtual void InitInfo();
     void RegisterListenerEvent();

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/loading/Context.h"
 #include "engine/audio/Mixer.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
-#include "support/TestGame.h"
+#include "support/BareGame.h"
 
 struct ArenaSetup {
     std::string enemies;
@@ -18,12 +19,13 @@ struct ArenaSetup {
 };
 
 /// A game in an open square of 30 units around the origin, which the player has entered far from anyone.
-class Arena : public TestGame {
+class Arena : public BareGame {
 public:
     explicit Arena(const ArenaSetup& setup)
-        : TestGame({.save = {{"CURRENT_LEVEL", 3}},
+        : BareGame({.save = {{"CURRENT_LEVEL", 3}},
                     .remote = setup.remote,
                     .assets = {{"templates/Levels/Level_3.xml", LevelOf(setup)}}}) {
+        game::Context::FadeTo("Games");
         Until("Games");
         Wait(0.5);
     }
