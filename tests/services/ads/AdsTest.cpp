@@ -1,6 +1,9 @@
+#include <sstream>
+
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/text/Localization.h"
+#include "drive/Script.h"
 #include "engine/ui/Fade.h"
 #include "platform/Platform.h"
 #include "services/ads/AdUnits.h"
@@ -147,13 +150,24 @@ TEST(FullScreenAd, PausesTheGameEvenUnderAFadeAndPaysAfterFiveSeconds) {
 
 TEST(FullScreenAd, IsClosedByTheDriverOnlyWhenItIsAnInterstitial) {
     AdGame game;
-    game.Ads().ShowInterstitial();
-    game.Until("MainHome");
-    EXPECT_EQ(game.Ad(), "none");
+    const auto run = [&](const std::string& commands) {
+        std::istringstream input{commands};
+        std::ostringstream answers;
+        drive::RunScript(game, input, answers);
+        return answers.str();
+    };
+    for (const std::string command : {"until MainHome", "tap bannerLinkBtn"}) {
+        game.Ads().ShowInterstitial();
+        EXPECT_THAT(run("state"), testing::HasSubstr(R"("ad":"interstitial")"));
+        EXPECT_THAT(run(command + "\nstate"), testing::HasSubstr(R"("ad":"none")"));
+    }
 
-    game.AskForVideo();
-    game.Until("MainHome");
-    EXPECT_EQ(game.Ad(), "rewarded");
+    for (const std::string command : {"ad skip", "ad finish"}) {
+        game.AskForVideo();
+        run("until MainHome\n" + command + "\nwait 1");
+    }
+    EXPECT_EQ(game.calls, "cRc");
+    EXPECT_THROW(run("ad finish"), drive::Failure);
 }
 
 TEST(Interstitial, IsPacedByWinsAndByTime) {
