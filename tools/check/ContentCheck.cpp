@@ -1,9 +1,7 @@
 #include "check/ContentCheck.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Rig.h"
 #include "engine/assets/LoadError.h"
@@ -21,17 +19,6 @@ std::vector<void (*)(Report&)>& Checks() {
     static std::vector<void (*)(Report&)> checks;
     return checks;
 }
-
-/// A data folder that leaves the player's own alone.
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw platform::StartupError("cannot create " + path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-    std::string path = std::filesystem::temp_directory_path() / "velkrane2-check-XXXXXX";
-};
 
 void LoadEveryFile(Report& report) {
     Assets& assets = Assets::Instance();
@@ -76,7 +63,7 @@ void Report::Add(std::string fault) {
 Check::Check(void (*run)(Report&)) { Checks().push_back(run); }
 
 std::vector<std::string> FindFaults(AssetFolders folders) {
-    const ScratchFolder data;
+    const drive::ScratchFolder data;
     drive::Driver game({.dataDir = data.path, .seed = 1, .logLevel = platform::Log::Level::Off}, std::move(folders));
     Report report;
     LoadEveryFile(report);

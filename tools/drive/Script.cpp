@@ -9,7 +9,10 @@
 #include "core/text/Trim.h"
 #include "drive/Driver.h"
 #include "drive/Reports.h"
+#include "drive/bot/Bot.h"
+#include "drive/bot/Monkey.h"
 #include "engine/assets/ParseValue.h"
+#include "platform/Platform.h"
 
 namespace drive {
 namespace {
@@ -44,7 +47,7 @@ public:
 
     /// Whether it is the first of the two words.
     bool Either(const std::string& first, const std::string& second) const {
-        Expect(text == first || text == second, (first + " or " + second).c_str());
+        Expect(text == first || text == second, ((first.empty() ? "nothing" : first) + " or " + second).c_str());
         return text == first;
     }
 
@@ -75,6 +78,11 @@ Json Run(Driver& driver, std::string_view command, const Arguments& arguments) {
         driver.Back();
     } else if (command == "ad") {
         arguments.Either("finish", "skip") ? driver.FinishAd() : driver.SkipAd();
+    } else if (command == "play") {
+        const Outcome outcome = Play(driver, arguments.Either("", "reckless") ? Temper::Careful : Temper::Reckless);
+        return {{"result", outcome.isWon ? "won" : "lost"}, {"seconds", std::round(outcome.seconds * 10) / 10}};
+    } else if (command == "monkey") {
+        RunMonkey(driver, arguments.Duration(), engine::Host().settings.seed.value_or(0) + engine::Time::FrameCount());
     } else if (command == "clock") {
         driver.PassTime(Whole(arguments.Duration()));
     } else if (command == "shift-clock") {

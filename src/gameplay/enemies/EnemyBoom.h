@@ -15,6 +15,7 @@ public:
 
     /// The fuse is lit: from now on he cannot be killed, only set off.
     bool isBoomActived = false;
+    float radiusExplosive = 0;
 
 protected:
     void OnFrame() override;
@@ -35,7 +36,6 @@ private:
     Ref<Object> damageRange;
     /// How long he swells, after `timeTrackPlayer` of running.
     float timeDelayExplosive = 0;
-    float radiusExplosive = 0;
     bool isTrackToPlayer = false;
 };
 
