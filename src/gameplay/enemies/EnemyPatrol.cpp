@@ -55,6 +55,8 @@ Routine EnemyController::WaitAndMove() {
     co_await Seconds(static_cast<float>(Random::Range(0, 20)) / 100);
     const Ref<PointEnemy> point = route.getCurPoint();
     if (!point) co_return;
+    // A walk to a spot that is under way loses its destination here, and so would never end.
+    if (!corMvPos.IsRunning()) isMovingToPos = false;
     isWaitRotateComplete = true;
     agent->SetDestination(point->GetObject().Position(), {this, [this, point] { ArriveAt(*point); }});
 }

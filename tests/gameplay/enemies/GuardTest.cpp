@@ -92,6 +92,18 @@ TEST(Guard, AnAlarmDrawsTheNearAndSetsTheFarChasing) {
     }
 }
 
+TEST(Guard, HearsAlarmsAgainWhenAPatrolStepCutsHisWalkShort) {
+    Arena game{{.enemies = Arena::Walker("0 0")}};
+    game.Enemy().ListenPlayerDie();
+    game.Wait(0.1);
+    game.Controller().CallDetectPlayer({0, 0}, {10, 0});
+    game.Wait(1);
+    game.Enemy().MoveRandom();
+    game.Wait(0.3);
+    game.Controller().CallDetectPlayer(game.Enemy().Position(), {});
+    EXPECT_TRUE(Wonders(game.Enemy()));
+}
+
 TEST(Guard, ADeathPaysOnceAndIsHeardWithinSixUnits) {
     Arena game{{.enemies = Arena::Sentry("0 0") + Arena::Walker("5 0") + Arena::Sentry("-6.5 0")}};
     game.Enemy().WasKilled();
