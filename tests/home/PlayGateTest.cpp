@@ -2,6 +2,7 @@
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
 #include "core/time/Steadwick.h"
+#include "gameplay/player/PlayerController.h"
 #include "home/play/Energy.h"
 #include "home/play/TryNewCharacter.h"
 #include "home/screen/HomeController.h"
@@ -80,6 +81,37 @@ TEST(PlayGate, ChargesOnceAndOnlyForAStart) {
     EXPECT_EQ(game.Events("game_mode").size(), 1);
 }
 
+TEST(PlayGate, TheFirstLevelsStartByThemselvesHoweverHomeWasReached) {
+    TestGame game{{.save = {{"CURRENT_LEVEL", 3}}}};
+    game.Until("Games");
+    EXPECT_EQ(DataManager::Energy(), 195);
+
+    Context::FadeTo("MainHome");
+    game.Until("Games");
+    EXPECT_EQ(DataManager::Energy(), 190);
+
+    SetEnergy(0);
+    Context::FadeTo("MainHome");
+    game.Until("InappBox");
+    game.Back();
+    game.Tap("btSettings");
+    EXPECT_EQ(DataManager::Energy(), 0);
+}
+
+TEST(PlayGate, TheTutorialIsFree) {
+    TestGame game{{.save = {{"ENERGY", 1}}}};
+    game.Until("Tutorial");
+    EXPECT_TRUE(GameController::Instance()->isTutorial);
+    EXPECT_EQ(DataManager::Energy(), 1);
+}
+
+TEST(PlayGate, ALevelThatCannotBeLoadedIsNotStartedAgain) {
+    TestGame game{{.save = {{"CURRENT_LEVEL", 2}}, .assets = {{"templates/Levels/Level_2.xml", "<broken"}}}};
+    game.Wait(10);
+    EXPECT_TRUE(game.IsUp("MainHome"));
+    EXPECT_EQ(DataManager::Energy(), 195);
+}
+
 TEST(PlayGate, HasOnlyANoticeAfterTheLastLevel) {
     TestGame game{{.save = {{"CURRENT_LEVEL", 101}}, .remote = kNoOffers}};
     game.Until("MainHome");
@@ -102,6 +134,7 @@ TEST(TryOut, LeavingTheBoxInAnyWayStartsTheLevel) {
         EXPECT_TRUE(Context::IsChangingScene());
         EXPECT_EQ(DataManager::Energy(), 195);
         EXPECT_EQ(*DataManager::IDPlayerTry, way == "tryBtn" ? 6 : -1);
+        EXPECT_EQ(*PlayerController::PlayerId_InGame, way == "tryBtn" ? 6 : 2);
     }
 }
 

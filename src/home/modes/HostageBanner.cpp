@@ -25,7 +25,7 @@ constexpr Stored<int> kHasClaimed{"Is_Tut_ClaimReward_Hostage"};
 constexpr float kCountTime = 0.25f;
 
 void AdvanceExchange() {
-    const int last = static_cast<int>(LoadTable<DataHostage>("Hostages").dataClaimGreenKnife.size()) - 1;
+    const int last = static_cast<int>(Tables().dataHostage->dataClaimGreenKnife.size()) - 1;
     const Stored<int>& step = DataManager::CurrentLevelClaimGreenKnife_Hostage;
     step.Set(std::min(SaturatingAdd(step(), 1), last));
 }

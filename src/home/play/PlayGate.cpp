@@ -6,6 +6,7 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/popups/ConfirmBox.h"
+#include "gameplay/player/PlayerController.h"
 #include "home/play/Energy.h"
 #include "home/play/TryPlayerBox.h"
 #include "home/shop/InappBox.h"
@@ -19,7 +20,7 @@ constexpr RemoteList kTryOutLevels{"levels_show_starter_pack_end_game", "12.20.3
 constexpr int kStarterPackCharacter = 6;
 
 void Start(GameMode mode, int character) {
-    Log::Debug("Starting {} as character {}", EnumName(mode), character);
+    PlayerController::PlayerId_InGame = character;
     GameController::Instance()->gameMode = mode;
     GameController::Instance()->isTutorial = false;
     Context::FadeTo(Constants::SceneGames);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
 #include "home/modes/ModeBox.h"
 #include "home/modes/SubMode.h"
@@ -118,6 +119,9 @@ void HomeScene::OnBegin() {
     StartRoutine(RegenerateEnergy());
     StartRoutine(ArrangePlayButton());
 
+    // Starting a level that could not be loaded would only lead back here, for ever.
+    const bool hasFailed = std::exchange(*GamePlayController::hasFailedToLoad, false);
+    if (!hasFailed && DataManager::CurrentLevel() <= kLevelPlayImmediately()) StartRoutine(PlayImmediately());
     ShowHands();
 
     RateRule::OfferOnArrival();
