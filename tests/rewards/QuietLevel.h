@@ -12,7 +12,9 @@ class QuietLevel : public TestGame {
 public:
     explicit QuietLevel(GameSetup setup, game::GameMode mode = game::GameMode::Mission)
         : TestGame(Quiet(std::move(setup))) {
-        Until("MainHome");
+        // On the first levels home is never up: it starts them by itself.
+        RunUntil([] { return engine::Scene::Instance().Name() == "MainHome"; }, 30);
+        Frames(2);
         game::GameController::Instance()->gameMode = mode;
         if (!game::Context::IsChangingScene()) game::Context::FadeTo("Games");
         Until("Games");
