@@ -27,4 +27,15 @@ Tween CountUpToDouble(Text& label, int amount, float seconds, std::string prefix
     return Tween::Count(amount, SaturatingMultiply(amount, 2), seconds, {&label, show}).Unscaled();
 }
 
+Routine TickUpToDouble(Ref<Text> label, int amount) {
+    const int target = SaturatingMultiply(amount, 2);
+    const int step = std::max(1, amount / 10);
+    for (int shown = amount; shown < target;) {
+        shown = std::min(target, SaturatingAdd(shown, step));
+        label->text = std::to_string(shown);
+        Tween::Scale(label->GetObject(), 1.1f, 0.01f).Then(Tween::Scale(label->GetObject(), 1, 0.01f));
+        co_await Seconds(0.02f);
+    }
+}
+
 }  // namespace game

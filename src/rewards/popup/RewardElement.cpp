@@ -1,7 +1,7 @@
 #include "rewards/popup/RewardElement.h"
 
 #include "core/app/DataContains.h"
-#include "core/util/Saturating.h"
+#include "core/widgets/Motions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/characters/DataPlayer.h"
@@ -46,16 +46,6 @@ void RewardElement::Init(int playerId) {
     if (playerIcon) playerIcon->SetScale(playerIcon->Scale() * kModelScale);
 }
 
-Routine RewardElement::CountUp() {
-    const int target = SaturatingMultiply(value, 2);
-    const int step = std::max(1, (target - value) / 10);
-    Object& label = valueTxt->GetObject();
-    for (int current = value; current < target;) {
-        current = std::min(target, SaturatingAdd(current, step));
-        valueTxt->text = std::to_string(current);
-        Tween::Scale(label, 1.1f, 0.01f).Then(Tween::Scale(label, 1, 0.01f));
-        co_await Seconds(0.02f);
-    }
-}
+void RewardElement::MakeX2() { StartRoutine(TickUpToDouble(valueTxt, value)); }
 
 }  // namespace game

@@ -20,11 +20,9 @@ public:
     void Init(int playerId);
 
     /// Counts the amount up to twice as much.
-    void MakeX2() { StartRoutine(CountUp()); }
+    void MakeX2();
 
 private:
-    Routine CountUp();
-
     Ref<Image> iconImg;
     Ref<Text> valueTxt;
     Ref<Object> rotateObj;
