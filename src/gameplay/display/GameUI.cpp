@@ -13,6 +13,7 @@
 #include "gameplay/display/PauseBox.h"
 #include "gameplay/display/ProgessRewardEnless.h"
 #include "gameplay/scene/GamePlayController.h"
+#include "home/boosts/BootsEnlessBox.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,7 @@ void GameUI::OnDeactivate() {
 
 void GameUI::LeaveEndlessRun() {
     SetActive(false);
+    GamePlayController::Instance()->boostEnlessBox->Close();
     GamePlayController::Instance()->ExitEnless();
 }
 

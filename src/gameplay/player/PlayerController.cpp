@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr Remote<int> kLastFreeLevel{"free_level_spawn", 2};
+constexpr Remote<int> kFirstLevelWithBoosts{"level_start_show_boots", 4};
 constexpr float kShieldSeconds = 2.5f;
 constexpr int kCoinsSpiltInEndless = 10;
 
@@ -76,10 +77,12 @@ Routine PlayerController::Appear(bool isReAppear) {
     agent->SetDestination(start, {this, [this, isReAppear] { OnAppeared(isReAppear); }});
 }
 
-void PlayerController::OnAppeared(bool /*isReAppear*/) {
+void PlayerController::OnAppeared(bool isReAppear) {
     isCanMove = true;
     ChangeState(PlayerState::idle);
     ShowAppearEffect();
+    const bool isEndless = GameController::Instance()->gameMode == GameMode::Endless;
+    if (isEndless ? isReAppear : DataManager::CurrentLevel() >= kFirstLevelWithBoosts()) BuyItemPlayer();
 }
 
 void PlayerController::StopMove() {
@@ -163,7 +166,7 @@ void PlayerController::StopTimeStartRePlaySequence() {
 
 void PlayerController::OnDeactivate() {
     StopPush();
-    for (const RoutineHandle& timer : {disposableCrazy, disposableStealthy, disposableDrone}) timer.Stop();
+    StopBoostTimers();
 }
 
 void PlayerController::ShowAppearEffect() {

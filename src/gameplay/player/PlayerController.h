@@ -13,9 +13,11 @@
 
 namespace game {
 
+class BoostsBox;
 class DropItem;
 class EnemyController;
 class GamePlayController;
+struct BoostsItem;
 struct DataPlayerModle;
 
 enum class PlayerState { idle, run, atk, die };
@@ -39,6 +41,8 @@ public:
     /// Also stops the player's other routines.
     void StopDieSequence();
     void StopTimeStartRePlaySequence();
+    /// Ends every boost.
+    void StopAllItem();
 
     /// `dam` is taken as it is, so it must already hold the level's difficulty.
     void HitDam(float dam);
@@ -90,6 +94,20 @@ private:
     void AddForce(Vec2 dir, float forceAmount);
     Routine FakeAddForceMotion(Vec2 dir, float forceAmount);
     void StopPush();
+
+    // gameplay/boosts/PlayerBoosts.cpp
+    void BuyItemPlayer();
+    void OfferBoosts(BoostsBox& box);
+    void ResumePlay(const BoostsBox& box);
+    void StartItem();
+    void StartBoost(const BoostsItem& boost);
+    /// Leaves the boosts on.
+    void StopBoostTimers() const;
+    void EndCrazy();
+    void EndStealthy() { SetStealthy(false); }
+    void EndDrone();
+    void SetStealthy(bool value);
+    void ShowSpeed(bool isShown) const;
 
     Ref<PlayerFigure> animPlayer;
     Ref<Skeleton> animDie;

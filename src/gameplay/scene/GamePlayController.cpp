@@ -6,6 +6,7 @@
 #include "core/loading/Context.h"
 #include "core/util/Saturating.h"
 #include "engine/assets/LoadError.h"
+#include "gameplay/boosts/DroneController.h"
 #include "gameplay/display/GameUI.h"
 #include "gameplay/display/ProgessRewardEnless.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -16,12 +17,16 @@
 #include "gameplay/pickups/InitDropItem.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/view/CameraController.h"
+#include "home/boosts/BoostsData.h"
+#include "home/boosts/BootsEnlessBox.h"
 #include "home/characters/DataPlayer.h"
 #include "services/ads/AdmobAds.h"
-#include "services/remote/RemoteConfigController.h"
+#include "services/remote/Remote.h"
 
 namespace game {
 namespace {
+
+constexpr Remote<int> kLevelsBetweenEndlessBoosts{"delay_level_show_boots_enless", 1};
 
 template <class T>
 Ref<T> TryCreate(const Template& source) {
@@ -41,6 +46,9 @@ void GamePlayController::Bind(Fields& fields) {
     fields.Link("gameScene", gameScene);
     fields.Link("cameraController", cameraController);
     fields.Link("progessRewardEnless", progessRewardEnless);
+    fields.Link("droneController", droneController);
+    fields.Link("boostBox", boostBox);
+    fields.Link("boostEnlessBox", boostEnlessBox);
 }
 
 void GamePlayController::CallEnemyDie(Vec2 position, bool isKillPlayer) {
@@ -68,6 +76,8 @@ void GamePlayController::RewardRescueHostage(int id) {
 }
 
 void GamePlayController::AddItemPlayerEat(TypeItem type, int amount) {
+    const BoostsItem* doubler = GameController::Instance()->boostsData->GetItemPlayer(TypeItem::X2_Exp);
+    if (doubler && doubler->IsUse()) amount = SaturatingMultiply(amount, 2);
     itemsPlayerEat[type] = SaturatingAdd(itemsPlayerEat[type], amount);
 }
 
@@ -77,6 +87,8 @@ void GamePlayController::OnCreate() {
     isShowBoss = level % 10 == 0 && level < 21;
     dataCurrentLevelConfig = RemoteConfigController::Instance()->dataLevel.GetDataConfig(level);
     GameController::Instance()->isSceneGamePlay = true;
+    boostBox->SetInstance();
+    boostEnlessBox->SetInstance();
     AdmobAds::Instance()->DestroyBanner();
 }
 
@@ -90,6 +102,7 @@ void GamePlayController::InitMode() {
     const GameMode mode = GameController::Instance()->gameMode;
     if (mode == GameMode::Mission) currentLevelValue = DataManager::CurrentLevel();
     if (mode == GameMode::Endless) {
+        numShowBootEnlessConfig = kLevelsBetweenEndlessBoosts();
         endlessData.Init();
         progessRewardEnless->Init();
     }

@@ -12,7 +12,10 @@
 
 namespace game {
 
+class BoostsBox;
+class BootsEnlessBox;
 class CameraController;
+class DroneController;
 class EnemyController;
 class GameUI;
 class HostageController;
@@ -67,6 +70,13 @@ public:
     Ref<CameraController> cameraController;
     Ref<PlayerController> playerController;
     Ref<ProgessRewardEnless> progessRewardEnless;
+
+    Ref<DroneController> droneController;
+    Ref<BoostsBox> boostBox;
+    Ref<BootsEnlessBox> boostEnlessBox;
+    /// The Endless levels begun without the boost box since it was last shown, and how many of them there are to be.
+    int numShowBootEnless = 0;
+    int numShowBootEnlessConfig = 0;
 
     int numRespawned = 0;
     /// What has been collected in this level, or in the whole of an Endless run.

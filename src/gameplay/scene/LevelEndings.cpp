@@ -127,6 +127,7 @@ Routine GamePlayController::GameFinishEndless() {
     DataManager::IDPlayerTry = -1;
     IsHasPlayed = true;
     ++*DataManager::CountEndless;
+    playerController->StopAllItem();
     playerController->StopMove();
     gameScene->ShowPanelFake({this, [] { CheckShowInitial(); }});
     co_await Seconds(GameUI::kFadeTime);

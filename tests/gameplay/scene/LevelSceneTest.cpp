@@ -15,8 +15,8 @@
 #include "gameplay/pickups/ItemDiamond.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
-#include "support/BareGame.h"
 #include "support/LogCapture.h"
+#include "support/YardGame.h"
 
 using namespace game;
 using testing::Contains;
@@ -26,58 +26,7 @@ using testing::IsEmpty;
 
 namespace {
 
-/// An open yard whose two guards keep far from the start, the three pickup spots and the three hostage spots.
-std::string Yard(std::string_view settings) {
-    return fmt::format(R"(<template><include template="Gameplay/Level" size="60" {}>
-      <object name="Enemies">
-        <include template="Enemies/Guard" pos="-20 20"/><include template="Enemies/Guard" pos="20 20"/>
-      </object>
-      <object name="Points">
-        <include template="Gameplay/Point" pos="-20 24"/><include template="Gameplay/Point" pos="20 24"/>
-        <include template="Gameplay/Point" pos="0 24"/>
-      </object>
-      <include template="Gameplay/Pickup" pos="-2 2"/><include template="Gameplay/Pickup" pos="0 2"/>
-      <include template="Gameplay/Pickup" pos="2 2"/>
-      <object name="Hostages"><object pos="-8 -8"/><object pos="0 -8"/><object pos="8 -8"/></object>
-      <object name="posStart"/>
-      <object name="LimitCamera">
-        <object pos="-30 0"/><object pos="30 0"/><object pos="0 30"/><object pos="0 -30"/>
-      </object></include></template>)",
-                       settings);
-}
-
-/// Every level is the yard, and no boost box or ad gets in the way.
-GameSetup InYards(GameSetup setup) {
-    setup.save.emplace("CURRENT_LEVEL", 3);
-    for (const char* key : {"level_start_show_boots", "delay_level_show_boots_enless", "level_start_show_initial"}) {
-        setup.remote.emplace(key, "1000");
-    }
-    for (int level = 1; level <= DataManager::MaxLevel; ++level) {
-        setup.assets.emplace(fmt::format("templates/Levels/Level_{}.xml", level), Yard(""));
-    }
-    setup.assets.emplace("templates/RescueLevels/Level_1.xml", Yard(R"(levelType="RescueHostage" amountHostage="2")"));
-    return setup;
-}
-
-class YardGame : public BareGame {
-public:
-    explicit YardGame(const GameSetup& setup = {}) : BareGame(InYards(setup)) {}
-
-    GamePlayController& Enter(GameMode mode) {
-        GameController::Instance()->gameMode = mode;
-        Context::FadeTo("Games");
-        Until("Games");
-        return *GamePlayController::Instance();
-    }
-};
-
 int CoinsPerGuard() { return Tables().dataEnemy->GetDataEnemy(0)->coinKill; }
-
-void KillGuards() {
-    for (const auto& guard : std::vector(GamePlayController::Instance()->listEnemies)) guard->WasKilled();
-}
-
-void KillPlayer() { GamePlayController::Instance()->playerController->HitDam(1000); }
 
 void PlacePlayer(Vec2 point) {
     Physics::Teleport(GamePlayController::Instance()->playerController->GetObject(), point);

@@ -5,8 +5,10 @@
 #include "home/boosts/BoostsData.h"
 #include "home/packs/IapController.h"
 #include "home/shop/InappBox.h"
+#include "services/ads/AdmobAds.h"
+#include "services/ads/house/HouseBanner.h"
+#include "support/BareGame.h"
 #include "support/LogCapture.h"
-#include "support/TestGame.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -37,10 +39,9 @@ Holdings AfterBuying(const IAPPack& pack) {
     return held;
 }
 
-/// A game at home that notes the announcements of grants.
-struct Customer : TestGame, Referable {
-    explicit Customer(const GameSetup& setup) : TestGame(setup) {
-        Until("MainHome");
+/// A game that notes the announcements of grants.
+struct Customer : BareGame {
+    explicit Customer(const GameSetup& setup = {}) : BareGame(setup) {
         for (const EventID id : {EventID::BUY_PRODUCT_SUCCESS_FIRST, EventID::BUY_PRODUCT_SUCCESS}) {
             RegisterListener(id, {this, [this](const EventParam& id) { heard.push_back(std::get<std::string>(id)); }});
         }
@@ -54,7 +55,7 @@ struct Customer : TestGame, Referable {
 }  // namespace
 
 TEST(Packs, EachCostsItsPriceAndGrantsWhatItLists) {
-    Customer game{{.save = AtHome({{"COIN", 5000}, {"GEM", 5000}})}};
+    Customer game{{.save = {{"COIN", 5000}, {"GEM", 5000}}}};
     const IAPDatabase& catalogue = *game.Iap().inappDatabase;
     for (const auto* list : {&catalogue.lstPacksInapp, &catalogue.lstPacksNotInapp}) {
         for (const IAPPack& pack : *list) {
@@ -78,7 +79,7 @@ TEST(Packs, EachCostsItsPriceAndGrantsWhatItLists) {
 }
 
 TEST(Packs, WithoutPaymentNothingChangesAndNothingIsAnnounced) {
-    Customer game{{.save = AtHome({{"COIN", 299}, {"GEM", 3}})}};
+    Customer game{{.save = {{"COIN", 299}, {"GEM", 3}}}};
     const Holdings before = Held();
 
     game.Iap().BuyProductNotInapp(TypePackIAP::COIN_1);
@@ -102,7 +103,7 @@ TEST(Packs, WithoutPaymentNothingChangesAndNothingIsAnnounced) {
 }
 
 TEST(Packs, ASaleIsGrantedAndAnnouncedUnderItsOwnId) {
-    Customer game{{.save = AtHome({{"GEM", 0}}), .assets = {{"tables/Packs.json", R"({"lstPacksInapp": [
+    Customer game{{.save = {{"GEM", 0}}, .assets = {{"tables/Packs.json", R"({"lstPacksInapp": [
         {"type": "GEM_1", "typeBuy": "Inapp", "shortID": "gems", "isSale": true, "idSale": "half",
          "itemsResult": [{"item": "Gem", "amount": 7}]}]})"}}}};
     game.Iap().BuyProduct(TypePackIAP::GEM_1);
@@ -110,8 +111,18 @@ TEST(Packs, ASaleIsGrantedAndAnnouncedUnderItsOwnId) {
     EXPECT_THAT(game.heard, testing::Each("com.brasmoor.velkrane2.gems.saleIAP.half"));
 }
 
+TEST(Packs, RemovingTheAdsTakesDownTheBannerOnScreen) {
+    Customer game;
+    AdmobAds::Instance()->ReloadAds();
+    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(Scene::Instance().Find<HouseBanner>()); }, 5));
+    game.Iap().BuyProduct(TypePackIAP::ROMOVE_ADS);
+    game.Until("RewardIAPBox");
+    EXPECT_TRUE(game.Shows("No Ads"));
+    EXPECT_FALSE(Scene::Instance().Find<HouseBanner>());
+}
+
 TEST(Packs, PremiumsDailyGiftGrantsAndShowsOnlyWhatComesByTheDay) {
-    Customer game{{.save = kAtHome}};
+    Customer game;
     Holdings expected = Held();
     expected[TypeItem::Gem] += 10;
     expected[TypeItem::Coin] += 300;
@@ -127,7 +138,7 @@ TEST(Packs, PremiumsDailyGiftGrantsAndShowsOnlyWhatComesByTheDay) {
 }
 
 TEST(CurrencyShop, SellsWhatItsCellsAndItsVideoButtonShow) {
-    Customer game{{.save = AtHome({{"COIN", 300}, {"GEM", 0}, {"ENERGY", 10}})}};
+    Customer game{{.save = {{"COIN", 300}, {"GEM", 0}, {"ENERGY", 10}}}};
     InappBox::Setup(TypeItem::Gem)->Show();
     game.Until("InappBox");
     EXPECT_TRUE(game.Shows("+3"));
