@@ -14,6 +14,8 @@ REGISTER_COMPONENT(RewardIAPBox);
 
 namespace {
 
+constexpr float kLoneItemScale = 1.5f;
+
 Routine FlyUp(IAPPack::Items items, Vec2 from) {
     for (const auto& entry : items) {
         MoneyEffectController::Instance()->SpawnEffect_FlyUp(from, entry.item, entry.amount);
@@ -37,6 +39,7 @@ void RewardIAPBox::Show(const IAPPack& pack, bool isClaimDailyIap) {
     HideRows();
     IAPPack::Items items = pack.Listed(isClaimDailyIap);
     for (const auto& entry : items) GetElement().Init(entry.item, entry.amount);
+    contentPool->SetScale(items.size() == 1 ? kLoneItemScale : 1);
 
     if (pack.type == TypePackIAP::ROMOVE_ADS) items.clear();
     // The effects' controller runs the flight, since a long one outlasts the box.
