@@ -47,7 +47,9 @@ public:
 private:
     static GameSetup Quiet(GameSetup setup) {
         setup.save.insert({{"CURRENT_LEVEL", 4}, {"REMOVE_ADS", 1}, {"rated_5_star", 1}});
-        setup.remote.insert({{"level_start_show_boots", "1000"}, {"on_off_load_ads_in_start_loading", "true"}});
+        setup.remote.insert({{"level_start_show_boots", "1000"},
+                             {"level_start_show_daily_login", "1000"},
+                             {"on_off_load_ads_in_start_loading", "true"}});
         // An Endless run may draw any level; these stand-ins keep it short.
         for (int level = 10; level <= game::DataManager::MaxLevel; ++level) {
             setup.assets[fmt::format("templates/Levels/Level_{}.xml", level)] =

@@ -7,6 +7,8 @@
 #include "home/characters/CoinUnlockPlayerDatabase.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/accumulate/RewardAccumulateData.h"
+#include "rewards/daily_login/NewDailyLoginDataBase.h"
+#include "rewards/daily_quest/DailyQuestDatabase.h"
 #include "rewards/grant/ChestDatabase.h"
 #include "rewards/grant/RewardLevelData.h"
 #include "rewards/grant/StageRewardDatabase.h"
@@ -22,6 +24,8 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "boostsEnlessData", boostsEnlessData);
     LinkTable(fields, "dataEnemy", dataEnemy);
     LinkTable(fields, "chestDatabase", chestDatabase);
+    LinkTable(fields, "dailyQuestDatabase", dailyQuestDatabase);
+    LinkTable(fields, "newDailyLoginDataBase", newDailyLoginDataBase);
     LinkTable(fields, "dataHostage", dataHostage);
     LinkTable(fields, "prizeBoxDataBase", prizeBoxDataBase);
     LinkTable(fields, "rewardAccumulateData", rewardAccumulateData);

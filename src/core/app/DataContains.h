@@ -7,10 +7,12 @@ namespace game {
 struct BoostsData;
 struct ChestDatabase;
 struct CoinUnlockPlayerDatabase;
+struct DailyQuestDatabase;
 struct DataEnemy;
 struct DataHostage;
 struct DataPlayer;
 struct IconItemData;
+struct NewDailyLoginDataBase;
 struct PrizeBoxDataBase;
 struct RewardAccumulateData;
 struct RewardLevelData;
@@ -27,6 +29,8 @@ public:
     const BoostsData* boostsEnlessData = nullptr;
     const DataHostage* dataHostage = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
+    const DailyQuestDatabase* dailyQuestDatabase = nullptr;
+    const NewDailyLoginDataBase* newDailyLoginDataBase = nullptr;
     const PrizeBoxDataBase* prizeBoxDataBase = nullptr;
     const RewardAccumulateData* rewardAccumulateData = nullptr;
     const IconItemData* iconItemData = nullptr;

@@ -26,6 +26,14 @@ public:
         return record;
     }
 
+    /// A record within this one.
+    template <class Record>
+    void Nested(std::string_view name, Record& record) {
+        const std::vector<const Element*> objects = TakeObjects(name);
+        if (objects.size() != 1) Fail(std::string{name} + " must be one object");
+        record = ReadRecord<Record>(*objects.front());
+    }
+
     /// A list of records.
     template <class Record>
     void Rows(std::string_view name, std::vector<Record>& rows) {

@@ -28,4 +28,14 @@ const Row* WeightedPick(const std::vector<Row>& rows) {
     return WeightedPick(rows, [](const Row&) { return true; });
 }
 
+/// Several draws, in which a row may come more than once.
+template <class Row>
+std::vector<Row> WeightedPicks(const std::vector<Row>& rows, int count) {
+    std::vector<Row> picks;
+    for (int i = 0; i < count; ++i) {
+        if (const Row* row = WeightedPick(rows)) picks.push_back(*row);
+    }
+    return picks;
+}
+
 }  // namespace game

@@ -29,6 +29,11 @@ public:
     /// Plays `clip`, if there is one.
     void Play();
     void Stop() { playhead.reset(); }
+    /// Stops, in the first pose of `clip`.
+    void Rewind() {
+        Play();
+        Stop();
+    }
     bool IsPlaying() const { return playhead.has_value(); }
 
     AnimationClip clip;

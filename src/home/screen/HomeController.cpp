@@ -1,15 +1,28 @@
 #include "home/screen/HomeController.h"
 
+#include "core/audio/MusicManager.h"
 #include "home/screen/HomeScene.h"
+#include "rewards/daily_login/New_DailyLogin.h"
+#include "rewards/daily_quest/DailyQuestController.h"
 
 namespace game {
 
 REGISTER_COMPONENT(HomeController);
 
-void HomeController::Bind(Fields& fields) { fields.LinkOwn(homeScene); }
+void HomeController::Bind(Fields& fields) {
+    fields.LinkOwn(homeScene);
+    fields.Link("dailyQuestController", dailyQuestController);
+}
+
+void HomeController::ShowDailyLogin() {
+    dailyLogin = New_DailyLogin::Setup();
+    PlaySfx(&MusicManager::sfxClickButton);
+}
 
 void HomeController::OnCreate() {
     if (!instance) instance = this;
 }
+
+void HomeController::OnBegin() { dailyQuestController->InitQuest(); }
 
 }  // namespace game

@@ -5,17 +5,25 @@
 
 namespace game {
 
+class DailyQuestController;
 class HomeScene;
+class New_DailyLogin;
 
 /// How the rest of the game reaches the home screen: its play gate and the controllers of its features.
 class HomeController : public PlayGate, public Singleton<HomeController> {
 public:
     void Bind(Fields& fields) override;
 
+    void ShowDailyLogin();
+
     Ref<HomeScene> homeScene;
+    Ref<DailyQuestController> dailyQuestController;
+    /// Once it has been opened from here.
+    Ref<New_DailyLogin> dailyLogin;
 
 protected:
     void OnCreate() override;
+    void OnBegin() override;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/system/RateRule.h"
 #include "core/system/SettingBox.h"
 #include "core/text/Localization.h"
+#include "core/util/Helper.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@
 #include "home/screen/CharacterProgress.h"
 #include "home/screen/HomeController.h"
 #include "home/shop/InappBox.h"
+#include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/remote/RemoteKeys.h"
@@ -32,6 +34,7 @@ namespace game {
 namespace {
 
 constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
+constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
 
 }  // namespace
 
@@ -125,6 +128,9 @@ void HomeScene::OnBegin() {
     ShowHands();
 
     RateRule::OfferOnArrival();
+    if (DataManager::CurrentLevel() >= kCalendarLevel() && New_DailyLogin::HasNewReward()) {
+        StartRoutine(Helper::StartAction({HomeController::Instance().Get(), &HomeController::ShowDailyLogin}, 0.5f));
+    }
 
     AdmobAds::Instance()->CheckResetCaping();
     AdmobAds::Instance()->ReloadAds();

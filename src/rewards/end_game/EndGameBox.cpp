@@ -15,6 +15,7 @@
 #include "gameplay/scene/GamePlayController.h"
 #include "home/play/Energy.h"
 #include "rewards/accumulate/RewardAccumulateView.h"
+#include "rewards/daily_quest/DailyQuestController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "rewards/end_game/RewardViewController.h"
 #include "rewards/prize_box/PrizeBoxController.h"
@@ -164,6 +165,7 @@ void EndGameBox::ShowResults() {
 void EndGameBox::StorePickups() {
     for (const auto& [item, sum] : std::exchange(pickups, {})) {
         PrizeBoxController::CollectKeys(item, sum);
+        DailyQuestController::CollectItem(item, sum);
     }
 }
 
