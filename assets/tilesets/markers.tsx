@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="11" columns="0" objectalignment="center">
+<tileset version="1.8" tiledversion="1.8.2" name="markers" tilewidth="64" tileheight="64" tilecount="14" columns="0" objectalignment="center">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0" type="Enemies/Guard">
   <image width="64" height="64" source="../art/markers/guard.svg"/>
@@ -30,6 +30,15 @@
  </tile>
  <tile id="9" type="Enemies/Bomber">
   <image width="64" height="64" source="../art/markers/bomber.svg"/>
+ </tile>
+ <tile id="10" type="Enemies/Boss1">
+  <image width="64" height="64" source="../art/markers/boss1.svg"/>
+ </tile>
+ <tile id="11" type="Enemies/Boss2">
+  <image width="64" height="64" source="../art/markers/boss2.svg"/>
+ </tile>
+ <tile id="12" type="Enemies/Boss3">
+  <image width="64" height="64" source="../art/markers/boss3.svg"/>
  </tile>
  <tile id="20" type="Gameplay/HostageSpot">
   <image width="64" height="64" source="../art/markers/hostage.svg"/>

@@ -1,12 +1,13 @@
 #include <set>
 
 #include "check/ContentCheck.h"
+#include "core/app/DataContains.h"
 #include "engine/navigation/NavMap.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TileCollider.h"
 #include "engine/tiles/TileMap.h"
 #include "engine/tiles/TiledFile.h"
-#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/bosses/Boss3.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/pickups/DropItem.h"
 
@@ -34,6 +35,7 @@ public:
         if (!Expect(canEnter, "the start, and the unit below it, must be walkable")) return;
         Expect(IsClosed(*walls->GetObject().Get<TileMap>()), "the play area is open beyond the limits");
         CheckReach();
+        for (const auto& boss : root.GetAllInChildren<Boss>()) CheckBoss(*boss);
         CheckStartIsUnseen({walls->GetObject().layer});
     }
 
@@ -85,6 +87,22 @@ private:
             const bool isReachable = !level.NavMap().Graph().FindPath(start, target->Position()).empty();
             Expect(isReachable, Describe(*target) + " cannot be reached");
         }
+    }
+
+    void CheckBoss(const Boss& boss) {
+        const DataBossModle* row = Tables().dataEnemy->GetBoss(boss.bossId);
+        if (!Expect(row && row->health > 0, "the boss has no health in tables/Enemies.json")) return;
+        Expect(static_cast<float>(boss.lstMovePos.size()) >= row->health - 1,
+               fmt::format("BossPaths needs {} paths, one for every hit but the last", row->health - 1));
+        const auto isReachable = [this](Vec2 point) {
+            return level.NavMap().PointIsValid(point) && !level.NavMap().Graph().FindPath(start, point).empty();
+        };
+        for (int number = 1; const PosMoveBoss& path : boss.lstMovePos) {
+            Expect(!path.posMove.empty() && std::ranges::all_of(path.posMove, isReachable),
+                   fmt::format("boss path {} cannot be walked", number++));
+        }
+        Expect(!boss.GetObject().Get<Boss3>() || level.PosEnemys().size() >= Boss3::kBombsPerSalvo,
+               "the third boss needs five patrol points to bomb");
     }
 
     void CheckStartIsUnseen(LayerMask walls) {

@@ -2,7 +2,7 @@
 
 #include "core/app/Constants.h"
 #include "core/audio/MusicManager.h"
-#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/bosses/Boss.h"
 #include "gameplay/pickups/DropItem.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
@@ -36,7 +36,12 @@ void PlayerController::OnContactStay(Object& other) {
 }
 
 void PlayerController::Attack(Object& opponent) {
-    if (!TryKill(*opponent.Get<EnemyController>())) return;
+    if (const Ref<Boss> boss = opponent.Get<Boss>()) {
+        ChangeAnim(PlayerState::atk);
+        boss->GetHit(1);
+    } else if (!TryKill(*opponent.Get<EnemyController>())) {
+        return;
+    }
     PlaySfx(Random::Pick(kKillSounds));
 }
 
