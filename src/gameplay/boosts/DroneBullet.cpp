@@ -2,7 +2,7 @@
 
 #include "core/app/Constants.h"
 #include "core/util/Helper.h"
-#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/bosses/Boss.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/scene/GamePlayController.h"
 
@@ -31,6 +31,9 @@ void DroneBullet::OnContactEnter(Object& other) {
     if (other.tag == Constants::EnemyTag) {
         SetActive(false);
         other.Get<EnemyController>()->WasKilled();
+    } else if (other.tag == Constants::BossTag) {
+        SetActive(false);
+        other.Get<Boss>()->GetHit(1);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "gameplay/boosts/DroneBullet.h"
-#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/bosses/Boss.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
@@ -77,6 +77,7 @@ void DroneController::Shoot() {
 }
 
 bool DroneController::IsTarget(const EnemyController& enemy) const {
+    if (GamePlayController::isShowBoss && enemy.isBoss && !enemy.GetObject().Get<Boss>()->isCanTakeDamage) return false;
     return enemy.IsActive() && Distance(GetObject().Position(), enemy.Position()) <= radiusAttack;
 }
 

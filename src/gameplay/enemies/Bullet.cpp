@@ -20,7 +20,7 @@ void Bullet::OnFrame() {
     const Ref<Level> level = GamePlayController::Instance()->currentLevel;
     const Vec2 position = GetObject().Position();
     if (!level || !level->Limits().Contains(position)) return SetActive(false);
-    GetObject().SetPosition(position + dirBullet * speed * Time::Delta());
+    GetObject().SetPosition(position + Velocity() * Time::Delta());
 }
 
 void Bullet::OnContactEnter(Object& other) {

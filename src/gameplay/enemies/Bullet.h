@@ -11,6 +11,7 @@ public:
 
     /// It flies `dir` times `newSpeed` a second, so a longer `dir` is faster. Only a positive speed replaces the last.
     void SetBulletState(Vec2 dir, float _dam, float newSpeed);
+    Vec2 Velocity() const { return dirBullet * speed; }
 
 protected:
     void OnFrame() override;

@@ -4,10 +4,16 @@
 #include "engine/light/LightCone.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "gameplay/bosses/Boom.h"
+#include "gameplay/bosses/Boss.h"
+#include "gameplay/bosses/BossGun.h"
+#include "gameplay/enemies/Bullet.h"
 #include "gameplay/enemies/CameraObject.h"
 #include "gameplay/enemies/EnemyBoom.h"
 #include "gameplay/hostages/HostageController.h"
 #include "gameplay/levels/Level.h"
+#include "gameplay/pickups/GamePool.h"
+#include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
 
 namespace drive {
@@ -31,8 +37,43 @@ Hazard HazardOf(const LightCone& light, const Course& course) {
     return {.course = course, .reach = light.LightRadius + 0.25f, .halfAngle = light.RangeAngle / 2 + 10};
 }
 
+/// Only a fresh touch hurts a boss, so a player who stands in him must first step out.
+Quarry QuarryOf(const Boss& boss, const Course& course) {
+    const bool isInside =
+        Distance(boss.Position(), GamePlayController::Instance()->playerController->Position()) < 0.5f;
+    if (isInside) return {.course = course, .reach = 1.5f, .clearance = 1, .stay = 0.1f};
+    return {.course = course, .reach = kTouching};
+}
+
+void AddBoss(Forecast& forecast, const Boss& boss) {
+    const Course course = CourseOf(boss.GetObject());
+    if (boss.CanBeHurt()) forecast.quarries.push_back(QuarryOf(boss, course));
+    // Without a gun his light is harmless. With one it marks where his fans are thickest.
+    if (boss.dynamicLight->IsLive() && boss.GetObject().GetInChildren<BossGun>()) {
+        Hazard volleys = HazardOf(*boss.dynamicLight, course);
+        volleys.weight = 0.5f;
+        forecast.hazards.push_back(volleys);
+    }
+}
+
+void AddBombsAndBullets(Forecast& forecast, const Object& pool) {
+    for (const Ref<Boom>& bomb : pool.GetAllInChildren<Boom>()) {
+        if (!bomb->IsFalling()) continue;
+        forecast.hazards.push_back({.course = CourseOf(bomb->GetObject()), .circle = Boom::range + 0.3f, .weight = 3});
+    }
+    for (const Ref<Bullet>& bullet : pool.GetAllInChildren<Bullet>()) {
+        if (!bullet->IsActive()) continue;
+        const Vec2 from = bullet->GetObject().Position();
+        const Vec2 flight = bullet->Velocity() * Course::kHorizon;
+        const std::optional<Hit> wall = Physics::Raycast(from, flight, Length(flight), kWalls);
+        const Course course{from, 0, {wall ? wall->point : from + flight}, Length(bullet->Velocity())};
+        forecast.hazards.push_back({.course = course, .circle = 0.55f, .weight = 2});
+    }
+}
+
 void AddOpponent(Forecast& forecast, const EnemyController& enemy) {
     const Object& object = enemy.GetObject();
+    if (enemy.isBoss) return AddBoss(forecast, *object.Get<Boss>());
     const Course course = CourseOf(object);
     if (const auto bomber = object.Get<EnemyBoom>(); bomber && bomber->isBoomActived) {
         forecast.hazards.push_back({.course = course, .circle = bomber->radiusExplosive + 0.5f, .weight = 3});
@@ -46,7 +87,7 @@ void AddOpponent(Forecast& forecast, const EnemyController& enemy) {
     const Ref<LightCone> light = object.GetInChildren<LightCone>();
     if (!light || !light->IsLive()) return;
     Hazard sight = HazardOf(*light, course);
-    if (!enemy.isBoss) sight.circle = light->LightRadius / 3 + 0.1f;
+    sight.circle = light->LightRadius / 3 + 0.1f;
     if (enemy.curState == EnemyState::Attack && !object.Get<NavAgent>()->HasPath()) {
         sight.reach = kGunRange;
         sight.halfAngle = 180;
@@ -94,7 +135,8 @@ bool Hazard::Covers(Vec2 point, float time) const {
 bool Quarry::IsReachedFrom(Vec2 point, float time) const {
     const Course::Pose& pose = course.At(time);
     const Vec2 toPoint = point - pose.position;
-    return Length(toPoint) < reach && (!hasShield || AngleBetween(pose.facing, toPoint) > 110);
+    const float distance = Length(toPoint);
+    return distance >= clearance && distance < reach && (!hasShield || AngleBetween(pose.facing, toPoint) > 110);
 }
 
 Forecast Forecast::OfLevel() {
@@ -103,6 +145,7 @@ Forecast Forecast::OfLevel() {
     for (const Ref<EnemyController>& enemy : controller.listEnemies) {
         if (enemy->IsActive()) AddOpponent(forecast, *enemy);
     }
+    AddBombsAndBullets(forecast, GamePool::Instance()->GetObject());
     for (const Ref<CameraObject>& camera : controller.currentLevel->GetObject().GetAllInChildren<CameraObject>()) {
         const LightCone& light = *camera->GetObject().GetInChildren<LightCone>();
         forecast.hazards.push_back(HazardOf(light, CourseOf(light.GetObject())));

@@ -51,6 +51,8 @@ struct Quarry {
 
     Course course;
     float reach = 0;
+    /// How far off one must keep.
+    float clearance = 0;
     /// How long one must stay; 0 for someone to run into.
     float stay = 0;
     bool hasShield = false;
