@@ -18,6 +18,7 @@ using namespace game;
 using Kind = platform::InputEvent::Kind;
 
 constexpr int kFramesPerDecision = 6;
+constexpr double kLongestDither = 120;
 constexpr double kLongestLevel = 600;
 
 double SecondsSince(int frame) { return static_cast<double>(Time::FrameCount() - frame) / Time::kFramesPerSecond; }
@@ -62,6 +63,8 @@ private:
 
         Forecast forecast = Forecast::OfLevel();
         if (temper == Temper::Reckless) Blind(forecast);
+        // A light that sweeps fast can send it to and fro between two ways for ever.
+        if (SecondsSince(lastProgress) > kLongestDither) forecast.hazards.clear();
         const Planner::Options options = planner.Search(forecast, player.Position(), player.agent->maxSpeed);
         const bool attacks = options.attack && options.attack->exposure <= options.hide.exposure + Tolerance();
         Follow(attacks ? *options.attack : options.hide);

@@ -39,8 +39,9 @@ Hazard HazardOf(const LightCone& light, const Course& course) {
 
 /// Only a fresh touch hurts a boss, so a player who stands in him must first step out.
 Quarry QuarryOf(const Boss& boss, const Course& course) {
-    const bool isInside =
-        Distance(boss.Position(), GamePlayController::Instance()->playerController->Position()) < 0.5f;
+    const Object& player = GamePlayController::Instance()->playerController->GetObject();
+    const float contact = boss.GetObject().Get<CircleCollider>()->radius + player.Get<CircleCollider>()->radius;
+    const bool isInside = Distance(boss.Position(), player.Position()) < contact;
     if (isInside) return {.course = course, .reach = 1.5f, .clearance = 1, .stay = 0.1f};
     return {.course = course, .reach = kTouching};
 }
