@@ -19,6 +19,7 @@ using Kind = platform::InputEvent::Kind;
 
 constexpr int kFramesPerDecision = 6;
 constexpr double kLongestDither = 120;
+constexpr double kPatience = 20;
 constexpr double kLongestLevel = 600;
 
 double SecondsSince(int frame) { return static_cast<double>(Time::FrameCount() - frame) / Time::kFramesPerSecond; }
@@ -66,6 +67,11 @@ private:
         // A light that sweeps fast can send it to and fro between two ways for ever.
         if (SecondsSince(lastProgress) > kLongestDither) forecast.hazards.clear();
         const Planner::Options options = planner.Search(forecast, player.Position(), player.agent->maxSpeed);
+        if (!options.attack && !forecast.quarries.empty() && SecondsSince(lastProgress) > kPatience) {
+            // He stands in a gap too narrow for the planner's grid. The game's own path leads there.
+            PointAt(forecast.quarries.front().course.At(0).position);
+            return;
+        }
         const bool attacks = options.attack && options.attack->exposure <= options.hide.exposure + Tolerance();
         Follow(attacks ? *options.attack : options.hide);
     }
