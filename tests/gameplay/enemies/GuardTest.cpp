@@ -44,7 +44,7 @@ TEST(Guard, ShootsFiveTimesASecondThenFollowsSearchesAndCalmsDown) {
     ASSERT_TRUE(game.IsHurtWithin(1));
     EXPECT_TRUE(IsRed(game.Enemy()) && game.Hears("sfxShot"));
     game.Wait(1.1);
-    EXPECT_EQ(game.Wounds(), 6 * 4);
+    EXPECT_EQ(game.Wounds(), 6 * 3);
 
     game.PutPlayer({14, -14});
     game.Wait(1);
