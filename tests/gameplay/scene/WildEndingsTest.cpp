@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/physics/Physics.h"
 #include "gameplay/boosts/DroneController.h"
 #include "gameplay/hostages/HostageController.h"
@@ -9,10 +12,12 @@ namespace {
 
 /// Every level of the first group is the third boss's arena.
 GameSetup AmongBombs() {
-    GameSetup setup;
+    std::ostringstream arena;
+    arena << std::ifstream{AssetFolders::BesideProgram().sources.front() + "/levels/Levels/Level_30.tmx"}.rdbuf();
+    GameSetup setup{.assets = {{"levels/Test/Arena.tmx", arena.str()}}};
     for (int level = 1; level <= 20; ++level) {
         setup.assets[fmt::format("templates/Levels/Level_{}.xml", level)] =
-            R"(<template><include template="Levels/Level_30"/></template>)";
+            R"(<template><include template="Test/Arena"/></template>)";
     }
     return setup;
 }
