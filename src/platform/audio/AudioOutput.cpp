@@ -107,6 +107,7 @@ void AudioOutput::Run(const std::stop_token& stop) {
     }
     Mix_CloseAudio();
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();  // SDL does this by itself only for threads of its own.
 }
 
 }  // namespace platform
