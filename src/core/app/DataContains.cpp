@@ -13,6 +13,7 @@
 #include "rewards/grant/RewardLevelData.h"
 #include "rewards/grant/StageRewardDatabase.h"
 #include "rewards/prize_box/PrizeBoxDataBase.h"
+#include "rewards/quests/QuestDatabase.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "boostsEnlessData", boostsEnlessData);
     LinkTable(fields, "dataEnemy", dataEnemy);
     LinkTable(fields, "chestDatabase", chestDatabase);
+    LinkTable(fields, "questDatabase", questDatabase);
     LinkTable(fields, "dailyQuestDatabase", dailyQuestDatabase);
     LinkTable(fields, "newDailyLoginDataBase", newDailyLoginDataBase);
     LinkTable(fields, "dataHostage", dataHostage);

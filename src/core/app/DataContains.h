@@ -14,6 +14,7 @@ struct DataPlayer;
 struct IconItemData;
 struct NewDailyLoginDataBase;
 struct PrizeBoxDataBase;
+struct QuestDatabase;
 struct RewardAccumulateData;
 struct RewardLevelData;
 struct StageRewardDatabase;
@@ -29,6 +30,7 @@ public:
     const BoostsData* boostsEnlessData = nullptr;
     const DataHostage* dataHostage = nullptr;
     const ChestDatabase* chestDatabase = nullptr;
+    const QuestDatabase* questDatabase = nullptr;
     const DailyQuestDatabase* dailyQuestDatabase = nullptr;
     const NewDailyLoginDataBase* newDailyLoginDataBase = nullptr;
     const PrizeBoxDataBase* prizeBoxDataBase = nullptr;

@@ -5,6 +5,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/time/Steadwick.h"
 #include "core/util/Saturating.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/RemoteKeys.h"
 
@@ -46,6 +47,7 @@ void AddCoin(int value, bool isUpdateUI) {
 
 void AddGem(int value, bool isUpdateUI) {
     Add(StoredGem(), value);
+    if (value < 0) QuestDatabase::UpdateQuest(QuestEnum::Spent_X_Gem, SaturatingMultiply(value, -1));
     Announce(isUpdateUI);
 }
 

@@ -32,6 +32,12 @@ void ScrollView::ScrollToStart() {
     ScrollTo(0);
 }
 
+void ScrollView::CenterOn(const Object& part) {
+    Halt();
+    const Vec2 away = GetObject().Position() - part.Position();
+    ScrollTo(offset + (horizontal ? -away.x : away.y));
+}
+
 void ScrollView::OnCreate() { GetObject().GetOrAdd<CanvasGroup>().clips = true; }
 
 void ScrollView::OnLateFrame() {

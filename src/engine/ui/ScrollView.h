@@ -14,6 +14,8 @@ public:
     void Bind(Fields& fields) override;
 
     void ScrollToStart();
+    /// Brings a part of the content as near to the middle as the ends allow.
+    void CenterOn(const Object& part);
 
     bool horizontal = false;
 

@@ -7,6 +7,7 @@
 #include "gameplay/levels/Level.h"
 #include "gameplay/pickups/GamePool.h"
 #include "gameplay/scene/GamePlayController.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "services/remote/Remote.h"
 
 namespace game {
@@ -141,6 +142,7 @@ void EnemyController::PushEventDie() const {
     GamePlayController& controller = *GamePlayController::Instance();
     controller.CallEnemyDie(Position(), false);
     controller.RewardKillEnemy(ID_Enemy);
+    QuestDatabase::UpdateQuest(QuestEnum::Kill_X_Enemy, 1);
 }
 
 void EnemyController::OnDeactivate() { Tween::KillAll(GetObject()); }

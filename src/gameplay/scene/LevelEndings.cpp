@@ -14,6 +14,7 @@
 #include "gameplay/scene/GamePlayController.h"
 #include "gameplay/view/CameraController.h"
 #include "rewards/end_game/EndGameBox.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "rewards/revive/ReplayBox.h"
 #include "services/ads/InterstitialPacing.h"
 #include "services/analytics/AnalyticsController.h"
@@ -101,12 +102,16 @@ Routine GamePlayController::GameFinish() {
     const int levelPlay = DataManager::CurrentLevel();
     AnalyticsController::LogLevelComplete(levelPlay, true, numRespawned);
     DataManager::NumPlayerDiedInLevel.Set(0);
+    QuestDatabase::UpdateQuest(QuestEnum::Complete_X_Level, 1);
     co_await Seconds(IsMode(GameMode::Rescue) ? 1.5f : 2);
 
     isShowBoss = false;
     stateLevel = StateLevel::End;
     gameScene->SetActive(false);
     EndGameBox::Setup()->Show();
+    if (playerController->Hp() >= playerController->maxHp) {
+        QuestDatabase::UpdateQuest(QuestEnum::Finish_With_Full_Health, 1);
+    }
     AdvanceStoredLevel();
     DataManager::IDPlayerTry = -1;
     CheckRateAndInterstitial(levelPlay);

@@ -3,6 +3,7 @@
 #include "core/app/DataContains.h"
 #include "core/app/PathTemplates.h"
 #include "core/data/DataManager.h"
+#include "core/events/EventDispatcher.h"
 #include "core/text/Localization.h"
 #include "core/util/Fraction.h"
 #include "core/widgets/Motions.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
+#include "home/characters/UpgradePlayerBox.h"
 #include "home/modes/EnlessBanner.h"
 #include "home/modes/HostageBanner.h"
 
@@ -50,6 +52,13 @@ void ModeBox::SetUpUIKnifeGreen() {
     unlockPlayerKnifeGreenBtn->interactable = price.has_value();
     unlockPlayerKnifeGreenImg->color = price && !canBuy ? kOutOfReach : kWhite;
     RestOrPulse(unlockPlayerKnifeGreenBtn->GetObject(), canBuy, 0.6f, 0.7f, 0.25f);
+}
+
+void ModeBox::OpenUpgradePlayerBox() { UpgradePlayerBox::Setup()->Show(TypeShopPlayer::KnifeGreen); }
+
+void ModeBox::OnCreate() {
+    unlockPlayerKnifeGreenBtn->onClick.Add(this, OpenUpgradePlayerBox);
+    RegisterListener(EventID::SELECT_PLAYER, {this, &ModeBox::SetUpUIKnifeGreen});
 }
 
 void ModeBox::OnStart() {

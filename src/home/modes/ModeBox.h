@@ -21,8 +21,10 @@ public:
     void Bind(Fields& fields) override;
 
     void SetUpUIKnifeGreen();
+    static void OpenUpgradePlayerBox();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "home/screen/HomeScene.h"
 #include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/daily_quest/DailyQuestController.h"
+#include "rewards/quests/QuestController.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ REGISTER_COMPONENT(HomeController);
 
 void HomeController::Bind(Fields& fields) {
     fields.LinkOwn(homeScene);
+    fields.Link("questController", questController);
     fields.Link("dailyQuestController", dailyQuestController);
 }
 
@@ -23,6 +25,9 @@ void HomeController::OnCreate() {
     if (!instance) instance = this;
 }
 
-void HomeController::OnBegin() { dailyQuestController->InitQuest(); }
+void HomeController::OnBegin() {
+    questController->InitQuest();
+    dailyQuestController->InitQuest();
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class DailyQuestController;
 class HomeScene;
 class New_DailyLogin;
+class QuestController;
 
 /// How the rest of the game reaches the home screen: its play gate and the controllers of its features.
 class HomeController : public PlayGate, public Singleton<HomeController> {
@@ -17,6 +18,7 @@ public:
     void ShowDailyLogin();
 
     Ref<HomeScene> homeScene;
+    Ref<QuestController> questController;
     Ref<DailyQuestController> dailyQuestController;
     /// Once it has been opened from here.
     Ref<New_DailyLogin> dailyLogin;

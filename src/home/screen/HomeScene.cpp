@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
+#include "home/characters/UpgradePlayerBox.h"
 #include "home/modes/ModeBox.h"
 #include "home/modes/SubMode.h"
 #include "home/packs/IapController.h"
@@ -100,7 +101,10 @@ void HomeScene::OnClickNoAds() {
     PlaySfx(&MusicManager::sfxClickButton);
 }
 
-void HomeScene::OnClickUpgradePlayer() { characterProgress->EndTutorial(); }
+void HomeScene::OnClickUpgradePlayer() {
+    UpgradePlayerBox::Setup()->Show(characterProgress->idTabPlayerUpgrade);
+    characterProgress->EndTutorial();
+}
 
 void HomeScene::OnClickLuckySpin() { handLuckyWheekTut->SetActive(false); }
 

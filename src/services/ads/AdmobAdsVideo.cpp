@@ -3,6 +3,7 @@
 #include "core/text/Localization.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "services/ads/AdUnits.h"
 #include "services/ads/AdmobAds.h"
 #include "services/ads/AdsController.h"
@@ -57,6 +58,7 @@ bool AdmobAds::ShowVideoSubstitute(const Action& actionReward, const Action& act
     // The reward stands even when the interstitial turns out not to be allowed.
     actionReward();
     isRequestVideo = false;
+    QuestDatabase::UpdateQuest(QuestEnum::Watch_X_Video, 1);
     ShowInterstitial();
     return true;
 }
@@ -72,6 +74,7 @@ void AdmobAds::OnVideoLoadNotice(AdEvent event) {
 void AdmobAds::OnVideoNotice(AdEvent event, VideoRequest& request) {
     if (event == AdEvent::Rewarded) {
         RunOnce(request.actionRewardVideo);
+        QuestDatabase::UpdateQuest(QuestEnum::Watch_X_Video, 1);
     } else if (event == AdEvent::LeftApp) {
         CountClick(amountVideoRewardClick);
     } else if (event == AdEvent::Closed) {

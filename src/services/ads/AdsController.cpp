@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/Platform.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "services/ads/AdUnits.h"
 #include "services/ads/AdmobAds.h"
 
@@ -54,6 +55,7 @@ bool AdsController::ShowRewardedVideo(const Action& rewardedShowFailedAction, co
     if (IsRewardedVideoAvailable()) {
         ShowVideo(rewardedShowFailedAction, rewardedClosedAction);
     } else {
+        QuestDatabase::UpdateQuest(QuestEnum::Watch_X_Video, 1);
         ShowInterstitial(rewardedShowFailedAction, rewardedClosedAction);
     }
     return true;
@@ -76,6 +78,7 @@ void AdsController::ShowVideo(const Action& onRewaredShowFailed, const Action& o
         if (event == AdEvent::FailedToShow) onRewaredShowFailed();
         if (event != AdEvent::Rewarded) return;
         onRewardedClosed();
+        QuestDatabase::UpdateQuest(QuestEnum::Watch_X_Video, 1);
     };
     Network().Show(AdFormat::Rewarded, AdCallback{this, listen});
 }

@@ -1,0 +1,24 @@
+#include "home/characters/UpgradeItemLuckySpin.h"
+
+#include "core/app/DataContains.h"
+#include "engine/ui/Button.h"
+#include "home/characters/DataPlayer.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UpgradeItemLuckySpin);
+
+void UpgradeItemLuckySpin::Bind(Fields& fields) {
+    UpgradePlayerItem::Bind(fields);
+    fields.Link("btnSpin", btnSpin);
+}
+
+void UpgradeItemLuckySpin::RefreshUI() {
+    UpgradePlayerItem::RefreshUI();
+    const DataPlayerModle* prize = Tables().dataPlayer->GetPlayerLuckySpin();
+    btnSpin->SetActive(prize && !prize->IsOwned());
+}
+
+void UpgradeItemLuckySpin::OnBegin() { UpgradePlayerItem::OnBegin(); }
+
+}  // namespace game
