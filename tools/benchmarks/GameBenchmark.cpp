@@ -1,0 +1,104 @@
+// The real game, frame by frame. What counts is the slow frames, so these report percentiles and not a mean.
+
+#include <benchmark/benchmark.h>
+
+#include "core/data/DataManager.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/scene/GamePlayController.h"
+#include "support/TestGame.h"
+
+namespace game {
+namespace {
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The picture is read back, so that the renderer has really finished it.
+double DrawnFrame(TestGame& game) {
+    return MillisecondsOf([&] {
+        game.Frames(1);
+        game.Capture();
+    });
+}
+
+void ReportPercentiles(benchmark::State& state, const std::string& name, std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    state.counters[name + "_p50_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters[name + "_p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+struct AtHomeAndDrawn : TestGame {
+    AtHomeAndDrawn() : TestGame({.save = kAtHome, .remote = {{"level_start_show_boots", "1000"}}}) {
+        Until("MainHome");
+        Capture();
+    }
+
+    void Load(int level) {
+        DataManager::CurrentLevel.Set(level);
+        Scene::Instance().Load("Games");
+    }
+};
+
+/// Everyone is alarmed, and hunts a player who keeps getting up again.
+void Fight(benchmark::State& state) {
+    for (auto _ : state) {
+        AtHomeAndDrawn game;
+        game.Load(static_cast<int>(state.range(0)));
+        game.Wait(1);
+        game.Capture();
+        game.TakeFrameMilliseconds();
+
+        GamePlayController& level = *GamePlayController::Instance();
+        PlayerController& player = *level.playerController;
+        std::vector<double> drawn;
+        for (int frame = 0; frame < 20 * Time::kFramesPerSecond && !level.listEnemies.empty(); ++frame) {
+            if (frame % Time::kFramesPerSecond == 0) {
+                player.RePlay();
+                player.agent->SetDestination(level.listEnemies.back()->Position());
+                level.CallDetectPlayer(player.Position(), player.Position());
+            }
+            drawn.push_back(DrawnFrame(game));
+        }
+        ReportPercentiles(state, "logic", game.TakeFrameMilliseconds());
+        ReportPercentiles(state, "drawn", drawn);
+    }
+}
+BENCHMARK(Fight)->ArgName("level")->Arg(19)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Up to its first picture, in a theme that has not been seen yet.
+void LevelLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        AtHomeAndDrawn game;
+        game.Load(static_cast<int>(state.range(0)));
+        state.counters["load_ms"] = DrawnFrame(game);
+    }
+}
+BENCHMARK(LevelLoad)->ArgName("level")->Arg(19)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The worst frame from the press of a button of the home screen until its popup has come to rest.
+void FirstOpening(benchmark::State& state, const char* button) {
+    for (auto _ : state) {
+        AtHomeAndDrawn game;
+        const Vec2 place = Scene::Instance().Root().Find(button)->Position();
+        game.Send(platform::InputEvent::Kind::PointerDown, place);
+        game.Send(platform::InputEvent::Kind::PointerUp, place);
+        double worst = 0;
+        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) worst = std::max(worst, DrawnFrame(game));
+        state.counters["worst_ms"] = worst;
+    }
+}
+BENCHMARK_CAPTURE(FirstOpening, settings, "btSettings")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstOpening, shop, "btCoin")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstOpening, modes, "openSubMode")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstOpening, characters, "btUpgradePlayer")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstOpening, wheel, "btnLuckySpin")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace game
