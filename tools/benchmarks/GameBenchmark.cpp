@@ -20,11 +20,10 @@ double MillisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The picture is read back, so that the renderer has really finished it.
 double DrawnFrame(TestGame& game) {
     return MillisecondsOf([&] {
         game.Frames(1);
-        game.Capture();
+        game.Draw();
     });
 }
 
@@ -37,7 +36,7 @@ void ReportPercentiles(benchmark::State& state, const std::string& name, std::ve
 struct AtHomeAndDrawn : TestGame {
     AtHomeAndDrawn() : TestGame({.save = kAtHome, .remote = {{"level_start_show_boots", "1000"}}}) {
         Until("MainHome");
-        Capture();
+        Draw();
     }
 
     void Load(int level) {
@@ -52,7 +51,7 @@ void Fight(benchmark::State& state) {
         AtHomeAndDrawn game;
         game.Load(static_cast<int>(state.range(0)));
         game.Wait(1);
-        game.Capture();
+        game.Draw();
         game.TakeFrameMilliseconds();
 
         GamePlayController& level = *GamePlayController::Instance();

@@ -144,9 +144,14 @@ void Simulation::ShiftClock(std::chrono::seconds time) {
     app.Resume();
 }
 
-platform::Bitmap Simulation::Capture() {
+void Simulation::Draw() {
     if (!display) display = std::make_unique<Display>(host->settings);
     display->painter.DrawScene();
+    display->renderer.Finish();
+}
+
+platform::Bitmap Simulation::Capture() {
+    Draw();
     return display->renderer.Capture();
 }
 

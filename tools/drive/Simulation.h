@@ -60,6 +60,7 @@ public:
     /// The same, but only the device's clock is moved.
     void ShiftClock(std::chrono::seconds time);
 
+    void Draw();
     platform::Bitmap Capture();
     void Shot(const std::string& pngFile);
 

@@ -71,6 +71,13 @@ Bitmap Renderer::Capture() {
     return bitmap;
 }
 
+// Reading a pixel back is the only way that SDL has of waiting.
+void Renderer::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Renderer::Present() { SDL_RenderPresent(renderer); }
 
 }  // namespace platform

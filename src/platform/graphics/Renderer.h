@@ -66,6 +66,8 @@ public:
 
     /// What has been drawn since the last `Present`.
     Bitmap Capture();
+    /// Returns when all that was asked for has been drawn.
+    void Finish();
     void Present();
 
 private:
