@@ -1,11 +1,8 @@
 #include <set>
 
 #include "core/app/DataContains.h"
-#include "core/tables/IconItemData.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "home/boosts/BoostsData.h"
 #include "home/screen/HomeController.h"
+#include "rewards/DailyGame.h"
 #include "rewards/QuietLevel.h"
 #include "rewards/chests/ItemChestReward.h"
 #include "rewards/chests/OpenChestController.h"
@@ -15,6 +12,7 @@
 #include "rewards/daily_quest/DailyQuestDatabase.h"
 #include "rewards/daily_quest/ListItemRequire.h"
 
+using namespace daily;
 using namespace game;
 using namespace std::chrono_literals;
 using enum TypeItem;
@@ -23,75 +21,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-using Wallet = std::map<TypeItem, int>;
-
-Wallet Balances() {
-    Wallet wallet{{Coin, DataManager::Coin()}, {Gem, DataManager::Gem()}, {Energy, DataManager::Energy()}};
-    for (const BoostsItem& boost : Tables().boostData->lsItem) wallet[boost.type] = boost.Num();
-    return wallet;
-}
-
-Wallet Plus(Wallet wallet, const Wallet& gain, int times = 1) {
-    for (const auto& [item, amount] : gain) wallet[item] += amount * times;
-    return wallet;
-}
-
-/// What a player reads off a card: its icons, and its numbers in the same order.
-Wallet ShownOn(const Component& card) {
-    std::vector<int> amounts;
-    for (const Ref<Text>& label : card.GetObject().GetAllInChildren<Text>()) {
-        if (std::isdigit(label->text.front())) amounts.push_back(std::stoi(label->text));
-    }
-    Wallet shown;
-    for (const Ref<Image>& image : card.GetObject().GetAllInChildren<Image>()) {
-        for (const auto& [item, icon] : Tables().iconItemData->icons) {
-            if (image->sprite && image->sprite->name == icon->name) shown[item] = amounts.at(shown.size());
-        }
-    }
-    return shown;
-}
-
-/// A game that has arrived home, where nothing but the daily rewards has anything to say.
-class DailyGame : public TestGame, public Referable {
-public:
-    explicit DailyGame(GameSetup setup) : TestGame(WithoutOffers(std::move(setup))) { Until("MainHome"); }
-
-    /// Taps the widget in that field, and at once its place again and the back key.
-    void Hammer(const std::string& name) {
-        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(Buttons(), name) > 0; }, 10)) << name;
-        Wait(0.4);
-        for (const Target& target : Targets()) {
-            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
-            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
-            break;
-        }
-        if (Ad() == "none") Back();
-    }
-
-    /// Claims the chest that is opening, and gives what its cards said.
-    Wallet ClaimChest(bool isDoubled = false) {
-        Until("OpenChestController");
-        if (isDoubled) {
-            Tap("btnX2");
-            FinishAd();
-            Wait(1);
-        }
-        Wallet shown;
-        for (const auto& card : Scene::Instance().FindAll<ItemChestReward>()) shown = Plus(shown, ShownOn(*card));
-        Hammer("btnClaim");
-        Wait(0.6);
-        return shown;
-    }
-
-private:
-    static GameSetup WithoutOffers(GameSetup setup) {
-        setup.save.insert(kAtHome.begin(), kAtHome.end());
-        setup.save.insert({{"REMOVE_ADS", 1}, {"rated_5_star", 1}});
-        setup.remote.insert({{"level_start_show_daily_login", "4"}, {"on_off_load_ads_in_start_loading", "true"}});
-        return setup;
-    }
-};
 
 const std::map<std::string, std::string> kNoCalendar{{"level_start_show_daily_login", "5"}};
 

@@ -4,11 +4,15 @@
 #include "core/tables/IconItemData.h"
 #include "engine/animation/Skeleton.h"
 #include "home/boosts/BoostsData.h"
+#include "home/characters/DataPlayer.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_login/LoginCycle.h"
 #include "rewards/daily_login/NewItemDailyLogin.h"
 #include "rewards/daily_quest/DailyQuestDatabase.h"
 #include "rewards/daily_quest/DailyQuestView.h"
+#include "rewards/lucky_spin/ItemSpin.h"
+#include "rewards/lucky_spin/LuckySpinDataBase.h"
+#include "rewards/online/OnlineRewardData.h"
 
 namespace check {
 namespace {
@@ -80,9 +84,49 @@ void CheckDailyQuest(Report& report) {
     });
 }
 
+void CheckLuckySpin(Report& report) {
+    const std::string file = "tables/LuckySpin.json";
+    const LuckySpinDataBase& table = *Tables().luckySpinDataBase;
+    const DataPlayerModle* character = Tables().dataPlayer->GetPlayerLuckySpin();
+    const auto characterRow = table.GetRewardCharacter();
+    report.Expect(character && characterRow && characterRow->amount == character->ID, file,
+                  "no row holds the wheel's character");
+    for (const auto& row : table.rewards) {
+        if (row.item != TypeItem::Character) ExpectGrants(report, file, row.item, row.amount);
+    }
+    for (const auto& row : table.rewardsChest) ExpectGrants(report, file, row.item, row.amount);
+
+    Inspect("LuckySpin/Wheel", [&](const Object& wheel) {
+        const auto cells = wheel.GetAllInChildren<ItemSpin>();
+        for (const auto& row : table.rewards) {
+            report.Expect(std::ranges::any_of(cells, [&](const auto& cell) { return cell->Shows(row); }), file,
+                          fmt::format("no cell shows {} {}", row.amount, EnumName(row.item)));
+        }
+        for (const Ref<ItemSpin>& cell : cells) {
+            const bool isDrawn = std::ranges::any_of(table.rewards, [&](const auto& row) { return cell->Shows(row); });
+            const float offPointer =
+                cell->GetObject().LocalRotation() + static_cast<float>(cell->Id()) * ItemSpin::kDegrees;
+            report.Expect(isDrawn && std::abs(offPointer) < 1, "templates/LuckySpin/Wheel.xml",
+                          fmt::format("the pointer never stops on cell {}", cell->Id()));
+        }
+    });
+}
+
+void CheckOnlineRewards(Report& report) {
+    const std::string file = "tables/OnlineRewards.json";
+    int index = 0;
+    for (const OnlineRewardModleData& step : Tables().onlineRewardData->data) {
+        report.Expect(step.IDReward == index++, file, "the steps must be numbered from 0, in order");
+        report.Expect(step.timeOnlineReward > 0, file, "a step takes no time");
+        ExpectGrants(report, file, step.typeItemReward, step.valueReward);
+    }
+}
+
 const Check kChestPopup{CheckChestPopup};
 const Check kDailyLogin{CheckDailyLogin};
 const Check kDailyQuest{CheckDailyQuest};
+const Check kLuckySpin{CheckLuckySpin};
+const Check kOnlineRewards{CheckOnlineRewards};
 
 }  // namespace
 }  // namespace check

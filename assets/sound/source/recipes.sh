@@ -263,3 +263,13 @@ levelMusic() {
     mix
     loop '32 * 4 * 60 / 112'
 }
+
+# The wheel's pointer slips off a peg.
+clip sfxWheelTick effect -28
+sfxWheelTick() {
+    strike 0 0 0.09 'sine 1250-950'
+    strike 0 -7 0.05 'sine 2900'
+    strike 0 -9 0.025 whitenoise bandpass 3500 1q
+    mix
+    once
+}

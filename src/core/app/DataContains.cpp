@@ -12,6 +12,8 @@
 #include "rewards/grant/ChestDatabase.h"
 #include "rewards/grant/RewardLevelData.h"
 #include "rewards/grant/StageRewardDatabase.h"
+#include "rewards/lucky_spin/LuckySpinDataBase.h"
+#include "rewards/online/OnlineRewardData.h"
 #include "rewards/prize_box/PrizeBoxDataBase.h"
 #include "rewards/quests/QuestDatabase.h"
 
@@ -31,6 +33,8 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "dataHostage", dataHostage);
     LinkTable(fields, "prizeBoxDataBase", prizeBoxDataBase);
     LinkTable(fields, "rewardAccumulateData", rewardAccumulateData);
+    LinkTable(fields, "luckySpinDataBase", luckySpinDataBase);
+    LinkTable(fields, "onlineRewardData", onlineRewardData);
     LinkTable(fields, "iconItemData", iconItemData);
     LinkTable(fields, "coinUnlockPlayerDatabase", coinUnlockPlayerDatabase);
     LinkTable(fields, "dataRewardLevels", dataRewardLevels);

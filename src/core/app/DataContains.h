@@ -12,7 +12,9 @@ struct DataEnemy;
 struct DataHostage;
 struct DataPlayer;
 struct IconItemData;
+struct LuckySpinDataBase;
 struct NewDailyLoginDataBase;
+struct OnlineRewardData;
 struct PrizeBoxDataBase;
 struct QuestDatabase;
 struct RewardAccumulateData;
@@ -35,6 +37,8 @@ public:
     const NewDailyLoginDataBase* newDailyLoginDataBase = nullptr;
     const PrizeBoxDataBase* prizeBoxDataBase = nullptr;
     const RewardAccumulateData* rewardAccumulateData = nullptr;
+    const LuckySpinDataBase* luckySpinDataBase = nullptr;
+    const OnlineRewardData* onlineRewardData = nullptr;
     const IconItemData* iconItemData = nullptr;
     const CoinUnlockPlayerDatabase* coinUnlockPlayerDatabase = nullptr;
     const RewardLevelData* dataRewardLevels = nullptr;

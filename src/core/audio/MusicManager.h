@@ -65,6 +65,7 @@ public:
     const AudioClip sfxAlram{"sfxAlram"};
     const AudioClip dogAttack{"dogAttack"};
     const AudioClip sfxDroneShoot{"sfxDroneShoot"};
+    const AudioClip sfxWheelTick{"sfxWheelTick"};
     const AudioClip winMusic{"winMusic"};
     const AudioClip BGMusic{"BGMusic"};
 

@@ -3,6 +3,7 @@
 #include "core/app/DataContains.h"
 #include "engine/ui/Button.h"
 #include "home/characters/DataPlayer.h"
+#include "rewards/lucky_spin/LuckySpin.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void UpgradeItemLuckySpin::RefreshUI() {
     btnSpin->SetActive(prize && !prize->IsOwned());
 }
 
-void UpgradeItemLuckySpin::OnBegin() { UpgradePlayerItem::OnBegin(); }
+void UpgradeItemLuckySpin::OnBegin() {
+    UpgradePlayerItem::OnBegin();
+    btnSpin->onClick.Add(this, [] { LuckySpin::Setup(); });
+}
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "home/screen/HomeController.h"
 
+#include "core/app/GameController.h"
 #include "core/audio/MusicManager.h"
 #include "home/screen/HomeScene.h"
 #include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/daily_quest/DailyQuestController.h"
 #include "rewards/quests/QuestController.h"
+#include "rewards/online/OnlineRewardController.h"
 
 namespace game {
 
@@ -14,11 +16,16 @@ void HomeController::Bind(Fields& fields) {
     fields.LinkOwn(homeScene);
     fields.Link("questController", questController);
     fields.Link("dailyQuestController", dailyQuestController);
+    fields.Link("onlineRewardController", onlineRewardController);
 }
 
 void HomeController::ShowDailyLogin() {
     dailyLogin = New_DailyLogin::Setup();
     PlaySfx(&MusicManager::sfxClickButton);
+}
+
+void HomeController::UpdateTimeOnline() {
+    GameController::TimeOnlineReward.Set(GameController::TimeOnlineReward() + 1);
 }
 
 void HomeController::OnCreate() {
@@ -28,6 +35,7 @@ void HomeController::OnCreate() {
 void HomeController::OnBegin() {
     questController->InitQuest();
     dailyQuestController->InitQuest();
+    onlineRewardController->Init();
 }
 
 }  // namespace game

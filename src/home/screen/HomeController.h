@@ -9,6 +9,7 @@ class DailyQuestController;
 class HomeScene;
 class New_DailyLogin;
 class QuestController;
+class OnlineRewardController;
 
 /// How the rest of the game reaches the home screen: its play gate and the controllers of its features.
 class HomeController : public PlayGate, public Singleton<HomeController> {
@@ -16,10 +17,13 @@ public:
     void Bind(Fields& fields) override;
 
     void ShowDailyLogin();
+    /// Counts one more second of play toward the online reward.
+    static void UpdateTimeOnline();
 
     Ref<HomeScene> homeScene;
     Ref<QuestController> questController;
     Ref<DailyQuestController> dailyQuestController;
+    Ref<OnlineRewardController> onlineRewardController;
     /// Once it has been opened from here.
     Ref<New_DailyLogin> dailyLogin;
 

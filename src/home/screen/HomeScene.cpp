@@ -7,6 +7,7 @@
 #include "core/language/LanguagePanel.h"
 #include "core/loading/Context.h"
 #include "core/popups/ConfirmBox.h"
+#include "core/system/RateBox.h"
 #include "core/system/RateRule.h"
 #include "core/system/SettingBox.h"
 #include "core/text/Localization.h"
@@ -28,6 +29,7 @@
 #include "home/shop/InappBox.h"
 #include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/lucky_spin/LuckySpin.h"
 #include "services/ads/AdmobAds.h"
 #include "services/remote/RemoteKeys.h"
 
@@ -106,13 +108,22 @@ void HomeScene::OnClickUpgradePlayer() {
     characterProgress->EndTutorial();
 }
 
-void HomeScene::OnClickLuckySpin() { handLuckyWheekTut->SetActive(false); }
+void HomeScene::OnClickLuckySpin() {
+    LuckySpin::Setup();
+    handLuckyWheekTut->SetActive(false);
+}
 
 void HomeScene::OnClickSubMode() { ModeBox::Setup()->Show(); }
 
 void HomeScene::OpenLanguagePopup() { LanguageBox::Setup()->Show(); }
 
 void HomeScene::ExitGame() { Engine::Instance().Quit(); }
+
+void HomeScene::TestLuckySpin_OnClick() {
+    StartRoutine(Helper::StartAction({this, [] { LuckySpin::Setup(); }}, 0));
+}
+
+void HomeScene::OpenRatePopup() { RateBox::Setup()->Show(); }
 
 void HomeScene::OnBegin() {
     GameController::Instance()->isSceneGamePlay = false;

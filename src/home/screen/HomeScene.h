@@ -32,6 +32,10 @@ public:
     static void OnClickSubMode();
     static void OpenLanguagePopup();
     static void ExitGame();
+    void TestLuckySpin_OnClick();
+    static void OpenRatePopup();
+    static void OpenFeedback() {}
+    void OnInappSuccess(std::string_view /*id*/) { RefreshUI(); }
 
 protected:
     void OnBegin() override;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/time/DateTime.h"
+
+namespace game {
+
+class OnlineRewardView;
+
+enum class StateOnlineReward { CoolDowning, CanClaim, Over };
+
+/// Walks the chain of rewards for play time, which starts again at the device's midnight.
+class OnlineRewardController : public Component {
+public:
+    /// From 0 to the number of steps, whatever is stored.
+    static int CurrentReward();
+    static bool isClaimOverInDay();
+
+    void Bind(Fields& fields) override;
+
+    void Init();
+    /// Pays the current step and moves on. Does nothing unless that step can be claimed.
+    void ClaimReward();
+
+    StateOnlineReward State() const { return state; }
+    /// Of play, until the current step can be claimed.
+    int SecondsLeft() const;
+
+    /// The chain has started again.
+    Signal<> onReset;
+
+protected:
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+
+private:
+    bool HasDayPassed() const;
+    void CatchUpWithClock();
+    void ResetChain();
+    void EnterStep();
+    void SetState(StateOnlineReward next);
+
+    Ref<OnlineRewardView> view;
+    DateTime timeStartReward;
+    float timeCoolDownToCliam = 0;
+    /// A float would lose a frame's time against a whole day.
+    double timeLeftTheDay = 0;
+    StateOnlineReward state = StateOnlineReward::CoolDowning;
+    bool Inited = false;
+};
+
+}  // namespace game
