@@ -31,6 +31,10 @@ void CheckPacks(Report& report) {
     const IAPDatabase& catalogue = *IapController::Instance()->inappDatabase;
     for (const IAPPack& pack : catalogue.lstPacksInapp) CheckPack(report, pack, true);
     for (const IAPPack& pack : catalogue.lstPacksNotInapp) CheckPack(report, pack, false);
+    for (const TypePackIAP offered :
+         {TypePackIAP::STARTER_PACK, TypePackIAP::STARTER_PACK_ORIGIN, TypePackIAP::PREMIUM, TypePackIAP::ROMOVE_ADS}) {
+        report.Expect(catalogue.GetPack(offered), "tables/Packs.json", fmt::format("lacks {}", EnumName(offered)));
+    }
 
     report.Try([&] {
         for (const auto& cell : Template{PathTemplates::SHOP_BOX}.Create()->GetAllInChildren<IAPItem>()) {

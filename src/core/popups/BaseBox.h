@@ -65,9 +65,10 @@ protected:
     Ref<Object> mainPanel;
     bool isAnim = true;
     bool isStack = true;
+    /// The popup has appeared once this has ended.
+    Tween appearance;
 
 private:
-    Tween appearance;
     Action afterScaleOut;
 };
 

@@ -14,6 +14,7 @@
 #include "gameplay/display/ProgessRewardEnless.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "home/boosts/BootsEnlessBox.h"
+#include "home/offers/PackShowEndGameController.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,7 @@ void GameUI::Bind(Fields& fields) {
     fields.Link("winAnims", winAnims);
     fields.Link("pauseBtn", pauseBtn);
     fields.Link("resetBtn", resetBtn);
+    fields.LinkOptional("packShowController", packShowController);
 }
 
 void GameUI::Init() {

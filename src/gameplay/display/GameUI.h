@@ -11,6 +11,8 @@ class Text;
 
 namespace game {
 
+class PackShowEndGameController;
+
 /// What is shown over a level: the count of what is left to do, the level's name and the buttons.
 class GameUI : public Component {
 public:
@@ -40,6 +42,9 @@ public:
 
     void PauseEnlessMode();
     void btnReset();
+
+    /// A scene may have none.
+    Ref<PackShowEndGameController> packShowController;
 
 protected:
     void OnCreate() override;

@@ -13,6 +13,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "gameplay/view/CameraController.h"
+#include "home/offers/PackShowEndGameController.h"
 #include "rewards/end_game/EndGameBox.h"
 #include "rewards/quests/QuestDatabase.h"
 #include "rewards/revive/ReplayBox.h"
@@ -113,6 +114,7 @@ Routine GamePlayController::GameFinish() {
         QuestDatabase::UpdateQuest(QuestEnum::Finish_With_Full_Health, 1);
     }
     AdvanceStoredLevel();
+    if (gameScene->packShowController) gameScene->packShowController->CheckShowPack(levelPlay);
     DataManager::IDPlayerTry = -1;
     CheckRateAndInterstitial(levelPlay);
     IsHasPlayed = true;

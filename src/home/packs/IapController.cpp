@@ -65,6 +65,12 @@ void IapController::ProcessEventSuccess(const std::string& productId) {
     PostEvent(EventID::BUY_PRODUCT_SUCCESS, productId);
 }
 
+bool IapController::IsProduct(TypePackIAP typePack, const EventParam& id) const {
+    const IAPPack* pack = inappDatabase->GetPack(typePack);
+    const auto* productId = std::get_if<std::string>(&id);
+    return pack && productId && pack->Matches(*productId);
+}
+
 std::string IapController::GetPrice(TypePackIAP typePack) const {
     const IAPPack* pack = inappDatabase->GetPack(typePack);
     return pack ? pack->defaultPrice : "?";

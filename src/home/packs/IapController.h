@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "core/events/EventDispatcher.h"
 #include "home/packs/IAPDatabase.h"
 
 namespace game {
@@ -17,6 +18,9 @@ public:
     void BuyProductNotInapp(TypePackIAP typePack);
     /// Grants every pack for money that answers to the id.
     void ProcessEventSuccess(const std::string& productId);
+
+    /// Whether a purchase's event names that pack for money, by its own id or by its sale id.
+    bool IsProduct(TypePackIAP typePack, const EventParam& id) const;
 
     /// "?" for a pack that there is not.
     std::string GetPrice(TypePackIAP typePack) const;

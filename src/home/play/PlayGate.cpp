@@ -7,20 +7,19 @@
 #include "core/data/DataManager.h"
 #include "core/popups/ConfirmBox.h"
 #include "gameplay/player/PlayerController.h"
+#include "home/offers/TryOut.h"
 #include "home/play/Energy.h"
 #include "home/play/TryPlayerBox.h"
 #include "home/shop/InappBox.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/remote/Remote.h"
 
 namespace game {
 namespace {
 
-constexpr RemoteList kTryOutLevels{"levels_show_starter_pack_end_game", "12.20.35.45.55"};
-constexpr int kStarterPackCharacter = 6;
-
 void Start(GameMode mode, int character) {
     PlayerController::PlayerId_InGame = character;
+    // A try-out that was lost or left does not count for this level.
+    if (character != *DataManager::IDPlayerTry) DataManager::IDPlayerTry = -1;
     GameController::Instance()->gameMode = mode;
     GameController::Instance()->isTutorial = false;
     Context::FadeTo(Constants::SceneGames);

@@ -2,6 +2,8 @@
 
 #include "core/app/GameController.h"
 #include "core/audio/MusicManager.h"
+#include "home/menu/ButtonGroupMove.h"
+#include "home/offers/StaterPackBox.h"
 #include "home/screen/HomeScene.h"
 #include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/daily_quest/DailyQuestController.h"
@@ -16,6 +18,7 @@ void HomeController::Bind(Fields& fields) {
     fields.LinkOwn(homeScene);
     fields.Link("questController", questController);
     fields.Link("dailyQuestController", dailyQuestController);
+    fields.Link("buttonGroupMove", buttonGroupMove);
     fields.Link("onlineRewardController", onlineRewardController);
 }
 
@@ -24,6 +27,7 @@ void HomeController::ShowDailyLogin() {
     PlaySfx(&MusicManager::sfxClickButton);
 }
 
+void HomeController::ShowStarterPack() { StaterPackBox::Setup()->Show(); }
 void HomeController::UpdateTimeOnline() {
     GameController::TimeOnlineReward.Set(GameController::TimeOnlineReward() + 1);
 }
@@ -35,6 +39,7 @@ void HomeController::OnCreate() {
 void HomeController::OnBegin() {
     questController->InitQuest();
     dailyQuestController->InitQuest();
+    buttonGroupMove->Init();
     onlineRewardController->Init();
 }
 

@@ -20,8 +20,10 @@
 #include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
 #include "home/characters/UpgradePlayerBox.h"
+#include "home/menu/WatchVideo.h"
 #include "home/modes/ModeBox.h"
 #include "home/modes/SubMode.h"
+#include "home/offers/Premium.h"
 #include "home/packs/IapController.h"
 #include "home/play/Energy.h"
 #include "home/screen/CharacterProgress.h"
@@ -38,6 +40,7 @@ namespace {
 
 constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
 constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
+constexpr float kPopupDelay = 0.5f;
 
 }  // namespace
 
@@ -142,9 +145,11 @@ void HomeScene::OnBegin() {
     if (!hasFailed && DataManager::CurrentLevel() <= kLevelPlayImmediately()) StartRoutine(PlayImmediately());
     ShowHands();
 
-    RateRule::OfferOnArrival();
+    MakeOneOffer();
+    HomeController::ShowPreminumDailyGift();
     if (DataManager::CurrentLevel() >= kCalendarLevel() && New_DailyLogin::HasNewReward()) {
-        StartRoutine(Helper::StartAction({HomeController::Instance().Get(), &HomeController::ShowDailyLogin}, 0.5f));
+        StartRoutine(
+            Helper::StartAction({HomeController::Instance().Get(), &HomeController::ShowDailyLogin}, kPopupDelay));
     }
 
     AdmobAds::Instance()->CheckResetCaping();
@@ -182,6 +187,16 @@ void HomeScene::ShowHands() {
     handPlayTut->SetActive(level - 1 == kLevelPlayImmediately());
     handLuckyWheekTut->SetActive(level >= kWheelHandLevel() && DataManager::IsTutedWheel() == 0);
     handTutSubMode->SetActive(kEndlessMode.IsNews() || kRescueMode.IsNews());
+}
+
+void HomeScene::MakeOneOffer() {
+    if (HomeController::IsShowPreminum()) {
+        StartRoutine(Helper::StartAction({this, [] { Premium::Setup(); }}, kPopupDelay));
+    } else if (HomeController::IsShowPopupAds()) {
+        StartRoutine(Helper::StartAction({this, [] { WatchVideo::Setup(); }}, kPopupDelay));
+    } else {
+        RateRule::OfferOnArrival();
+    }
 }
 
 Routine HomeScene::RegenerateEnergy() {

@@ -45,6 +45,7 @@ private:
     void BindButtons();
     void Listen();
     void ShowHands();
+    void MakeOneOffer();
     Routine RegenerateEnergy();
     Routine ArrangePlayButton();
     Routine PlayImmediately();

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "home/menu/ButtonGroupMove.h"
+#include "home/screen/HomeController.h"
 #include "rewards/chests/ItemChestReward.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_login/NewItemDailyLogin.h"
@@ -90,6 +92,7 @@ void New_DailyLogin::OnDeactivate() {
 void New_DailyLogin::ActionDoOff() {
     isX2Reward = false;
     ScaleOut();
+    if (const auto home = HomeController::Instance()) home->buttonGroupMove->RefreshUI();
     PlaySfx(&MusicManager::sfxClickButton);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/events/EventDispatcher.h"
+#include "core/popups/ShrinkingBox.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The offer of the membership. A member sees the days that are left in place of the price.
+class Premium : public ShrinkingBox {
+public:
+    static Ref<Premium> Setup();
+
+    void Bind(Fields& fields) override;
+
+    static void Buy_OnClick();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void ActionDoOff() override;
+
+private:
+    void BuySuccess(const EventParam& id);
+
+    static inline Ref<Premium> instance;
+
+    Ref<Button> btnBuy;
+    Ref<Text> priceTxt;
+    Ref<Object> memberPlate;
+    Ref<Text> daysLeftTxt;
+};
+
+}  // namespace game
