@@ -1,5 +1,7 @@
 #include "core/app/DataContains.h"
 #include "core/time/Steadwick.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/ui/Button.h"
 #include "gameplay/player/PlayerController.h"
 #include "home/characters/DataPlayer.h"
 #include "home/menu/ButtonGroupMove.h"
@@ -77,7 +79,7 @@ const IAPPack& Pack(TypePackIAP type) { return *IapController::Instance()->inapp
 void ExpectToPlayAs(int id) {
     const DataPlayerModle& character = *Tables().dataPlayer->GetPlayerById(id);
     EXPECT_EQ(QuietLevel::Level().playerController->maxHp, character.Hp);
-    EXPECT_EQ(QuietLevel::Level().playerController->infoPlayer->speedMove, character.speedMove);
+    EXPECT_EQ(QuietLevel::Level().playerController->GetObject().Get<NavAgent>()->maxSpeed, character.speedMove);
 }
 
 }  // namespace
@@ -112,6 +114,18 @@ TEST(StarterPack, IsNotOfferedAfterADeclinedTryOutEvenIfAnEarlierOneWasLeft) {
     ExpectToPlayAs(0);
     game.Win();
     EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
+}
+
+TEST(StarterPack, IsBoughtFromItsCardInTheCharacterShop) {
+    OfferGame game;
+    game.Tap("btUpgradePlayer");
+    game.Tap("videoHeroesTab");
+    game.Tap("openPack");
+    game.Tap("buyBtn");
+    game.Tap("claimBtn");
+    game.Wait(1);
+    EXPECT_EQ(DataManager::CurrentIDPlayer(), 6);
+    EXPECT_THAT(game.Buttons(), Not(Contains("openPack")));
 }
 
 TEST(Offers, CountAsBoughtUnderTheirSaleIdsButNotForOtherProducts) {
@@ -216,12 +230,16 @@ TEST(SideMenu, EveryEntryOpensItsScreenAndTheBadgeFollowsTheCalendar) {
                                        {"premiumEntry", "Premium"},
                                        {"shopEntry", "InappBox"},
                                        {"rateEntry", "RateBox"},
-                                       {"settingsEntry", "SettingBox"},
-                                       {"dailyLoginEntry", "New_DailyLogin"}}) {
+                                       {"settingsEntry", "SettingBox"}}) {
         game.Tap(entry);
         game.Until(popup);
         game.Back();
     }
+    game.Tap("dailyLoginEntry");
+    game.Tap("btnCollect");
+    game.RunUntil([&] { return !calendar.HasNews(); }, 5);
+    EXPECT_FALSE(calendar.HasNews());
+
     game.Tap("starterPackEntry");
     game.Tap("buyBtn");
     EXPECT_FALSE(menu->GetButtonByType(ButtonGroupType::Starterpack)->trans->IsActive());

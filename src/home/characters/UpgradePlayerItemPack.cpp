@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "engine/ui/Button.h"
+#include "home/offers/StaterPackBox.h"
 #include "home/packs/IapController.h"
 
 namespace game {
@@ -25,11 +26,13 @@ void UpgradePlayerItemPack::OnBegin() {
     RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &UpgradePlayerItemPack::OnBuySuccess});
 }
 
-void UpgradePlayerItemPack::OpenPack() const { PlaySfx(&MusicManager::sfxClickButton); }
+void UpgradePlayerItemPack::OpenPack() const {
+    if (typePack == TypePackIAP::STARTER_PACK) StaterPackBox::Setup()->Show();
+    PlaySfx(&MusicManager::sfxClickButton);
+}
 
 void UpgradePlayerItemPack::OnBuySuccess(const EventParam& productId) {
-    const IAPPack* pack = IapController::Instance()->inappDatabase->GetPack(TypePackIAP::STARTER_PACK);
-    if (!pack || !pack->Matches(std::get<std::string>(productId))) return;
+    if (!IapController::Instance()->IsProduct(TypePackIAP::STARTER_PACK, productId)) return;
     effectUnlock->SetActive(true);
     RefreshUI();
 }

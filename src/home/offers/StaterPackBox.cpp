@@ -6,6 +6,7 @@
 #include "core/popups/BaseScenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "home/characters/CharacterBonus.h"
 #include "home/characters/CharacterStage.h"
 #include "home/characters/DataPlayer.h"
 #include "home/packs/IapController.h"
@@ -18,8 +19,6 @@ REGISTER_COMPONENT(StaterPackBox);
 namespace {
 
 bool IsStarterPack(const EventParam& id) { return IapController::Instance()->IsProduct(TypePackIAP::STARTER_PACK, id); }
-
-std::string Bonus(float value, float standard) { return fmt::format("+{:.0f}%", (value / standard - 1) * 100); }
 
 }  // namespace
 
@@ -61,8 +60,9 @@ void StaterPackBox::OnStart() {
     if (!character || !standard) return;
     stage->Show(character->ID);
     nameTxt->text = character->name;
-    speedTxt->text = Bonus(character->speedMove, standard->speedMove);
-    healthTxt->text = Bonus(character->Hp, standard->Hp);
+    const CharacterBonus bonus = CharacterBonus::Of(*character, *standard);
+    speedTxt->text = fmt::format("+{}%", bonus._Speed);
+    healthTxt->text = fmt::format("+{}%", bonus._HP);
 }
 
 void StaterPackBox::Init() {
