@@ -119,7 +119,7 @@ TEST(StarterPack, IsNotOfferedAfterADeclinedTryOutEvenIfAnEarlierOneWasLeft) {
 TEST(StarterPack, IsBoughtFromItsCardInTheCharacterShop) {
     OfferGame game;
     game.Tap("btUpgradePlayer");
-    game.Tap("videoHeroesTab");
+    game.Tap("prizeHeroesTab");
     game.Tap("openPack");
     game.Tap("buyBtn");
     game.Tap("claimBtn");
