@@ -149,7 +149,12 @@ TEST(LuckySpin, OnlyHonestTimeEndsTheWaits) {
 
 TEST(LuckySpin, ItsCharacterIsWonOnceAndCanBePlayed) {
     PrizeGame game{Rigged("Character", 25)};
-    game.OpenWheel();
+    game.Tap("btUpgradePlayer");
+    game.Until("UpgradePlayerBox");
+    game.Tap("prizeHeroesTab");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Offers("btnSpin"); }, 2));
+    game.Tap("btnSpin");
+    game.Until("LuckySpin");
     game.Tap("btnFree");
     game.Until("PopupRewardBase");
     EXPECT_FALSE(game.Offers("watchVideoX2Btn"));
@@ -165,6 +170,10 @@ TEST(LuckySpin, ItsCharacterIsWonOnceAndCanBePlayed) {
     }
     EXPECT_TRUE(Tables().luckySpinDataBase->GetRewardCharacter());
 
+    game.Back();
+    game.Wait(1);
+    EXPECT_THAT(game.Popups(), testing::ElementsAre("UpgradePlayerBox"));
+    EXPECT_FALSE(game.Offers("btnSpin"));
     game.Back();
     game.Tap("btPlay");
     game.Until("Games");

@@ -142,7 +142,9 @@ void LuckySpin::FilterReward(Reward& row) {
 
 void LuckySpin::AddReward(const Reward& prize) {
     RewardDatabase::Claim(prize.item, prize.amount, Reason::LuckySpin, false);
-    if (prize.item == TypeItem::Character) PostEvent(EventID::SELECT_PLAYER);
+    if (prize.item != TypeItem::Character) return;
+    PostEvent(EventID::SELECT_PLAYER);
+    PostEvent(EventID::RELOAD_PLAYER_BOX);  // The character shop may be open beneath the wheel.
 }
 
 Routine LuckySpin::CountDown(Ref<Text> label, DateTime due, Action done) {
