@@ -1,6 +1,7 @@
 #include "home/characters/UpgradeItemLuckySpin.h"
 
 #include "core/app/DataContains.h"
+#include "core/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/lucky_spin/LuckySpin.h"
@@ -22,7 +23,12 @@ void UpgradeItemLuckySpin::RefreshUI() {
 
 void UpgradeItemLuckySpin::OnBegin() {
     UpgradePlayerItem::OnBegin();
-    btnSpin->onClick.Add(this, [] { LuckySpin::Setup(); });
+    btnSpin->onClick.Add(this, &UpgradeItemLuckySpin::OpenWheel);
+}
+
+void UpgradeItemLuckySpin::OpenWheel() {
+    // The wheel may pay coins, or this very character.
+    LuckySpin::Setup()->actionCloseBase = {this, [] { PostEvent(EventID::RELOAD_PLAYER_BOX); }};
 }
 
 }  // namespace game

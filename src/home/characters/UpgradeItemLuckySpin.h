@@ -14,6 +14,8 @@ protected:
     void OnBegin() override;
 
 private:
+    void OpenWheel();
+
     Ref<Button> btnSpin;
 };
 

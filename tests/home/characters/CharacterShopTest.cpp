@@ -104,6 +104,17 @@ TEST(CharacterShop, OnlyAnOwnedCardCanBeChosen) {
     EXPECT_FALSE(game.Shows("Selected"));
 }
 
+TEST(CharacterShop, TheWheelsCardLeadsToTheWheelAndShowsWhatWasWonThere) {
+    ShopGame game{{}};
+    game.Tap("prizeHeroesTab");
+    game.Tap("btnSpin");
+    game.Until("LuckySpin");
+    Tables().dataPlayer->GetPlayerLuckySpin()->Select();
+    game.Back();
+    game.Wait(1);
+    EXPECT_THAT(game.Buttons(), testing::AllOf(Contains("openPack"), Not(Contains("btnSpin"))));
+}
+
 TEST(CharacterShop, WithEveryCharacterOwnedNothingIsForSale) {
     Save save{{"COIN", 99999}, {"Green_Knife", 999}};
     for (int id = 1; id <= 25; ++id) save[fmt::format("PLAYER_STATE_{}", id)] = 1;
