@@ -7,8 +7,8 @@
 #include "home/screen/HomeScene.h"
 #include "rewards/daily_login/New_DailyLogin.h"
 #include "rewards/daily_quest/DailyQuestController.h"
-#include "rewards/quests/QuestController.h"
 #include "rewards/online/OnlineRewardController.h"
+#include "rewards/quests/QuestController.h"
 
 namespace game {
 
@@ -28,6 +28,7 @@ void HomeController::ShowDailyLogin() {
 }
 
 void HomeController::ShowStarterPack() { StaterPackBox::Setup()->Show(); }
+
 void HomeController::UpdateTimeOnline() {
     GameController::TimeOnlineReward.Set(GameController::TimeOnlineReward() + 1);
 }
