@@ -81,11 +81,14 @@ private:
         forecast.hazards.clear();
         if (level.IsRescueHostage())
             std::erase_if(forecast.quarries, [](const Quarry& quarry) { return quarry.stay == 0; });
-        for (Quarry& quarry : forecast.quarries) quarry.hasShield = false;
+        for (Quarry& quarry : forecast.quarries) quarry.shield = 0;
     }
 
     /// The seconds of being seen that a target is worth. No guard is reached wholly unseen, and patience wears thin.
-    float Tolerance() const { return 0.28f + 0.025f * static_cast<float>(SecondsSince(lastProgress)); }
+    float Tolerance() const {
+        const float waited = static_cast<float>(SecondsSince(lastProgress));
+        return 0.2f + waited * (0.008f + waited * 0.0004f);
+    }
 
     void Follow(const Plan& plan) {
         constexpr std::size_t kCellsAhead = 3;

@@ -83,7 +83,9 @@ void AddOpponent(Forecast& forecast, const EnemyController& enemy) {
 
     const auto isShield = [](const Ref<Collider>& part) { return part->GetObject().tag == Constants::ShieldTag; };
     const bool hasShield = std::ranges::any_of(object.GetAllInChildren<Collider>(), isShield);
-    forecast.quarries.push_back({.course = course, .reach = kTouching, .hasShield = hasShield});
+    // One who is attacking turns with the player, and so has no back.
+    const float shield = !hasShield ? 0 : enemy.curState == EnemyState::Attack ? 180 : 110;
+    forecast.quarries.push_back({.course = course, .reach = kTouching, .shield = shield});
 
     const Ref<LightCone> light = object.GetInChildren<LightCone>();
     if (!light || !light->IsLive()) return;
@@ -101,7 +103,7 @@ void AddOpponent(Forecast& forecast, const EnemyController& enemy) {
 
 Course::Course(Vec2 position, float rotation, const std::vector<Vec2>& path, float speed) {
     constexpr float kTurnSpeed = 220;
-    constexpr float kDoubtPerSecond = 40;
+    constexpr float kDoubtPerSecond = 55;
 
     auto next = path.begin();
     float doubt = 0;
@@ -137,7 +139,7 @@ bool Quarry::IsReachedFrom(Vec2 point, float time) const {
     const Course::Pose& pose = course.At(time);
     const Vec2 toPoint = point - pose.position;
     const float distance = Length(toPoint);
-    return distance >= clearance && distance < reach && (!hasShield || AngleBetween(pose.facing, toPoint) > 110);
+    return distance >= clearance && distance < reach && AngleBetween(pose.facing, toPoint) >= shield;
 }
 
 Forecast Forecast::OfLevel() {
@@ -164,8 +166,7 @@ float Forecast::DangerAt(Vec2 point, float time) const {
     for (const Hazard& hazard : hazards) {
         if (hazard.Covers(point, time)) danger += hazard.weight;
     }
-    // What lies beyond the horizon will have changed by the time that one gets there.
-    return time <= Course::kHorizon ? danger : danger / 4;
+    return danger;
 }
 
 float Forecast::DangerOfStaying(Vec2 point, float time, float seconds) const {

@@ -55,7 +55,8 @@ struct Quarry {
     float clearance = 0;
     /// How long one must stay; 0 for someone to run into.
     float stay = 0;
-    bool hasShield = false;
+    /// How far round from his front he cannot be got at, in degrees.
+    float shield = 0;
 };
 
 /// What the bot makes of the level at one moment. It only reads the scene.

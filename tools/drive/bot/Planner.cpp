@@ -14,7 +14,7 @@ namespace {
 constexpr float kCellSize = 0.25f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
 /// The seconds of detour that are worth one second of danger.
-constexpr float kRiskAversion = 12;
+constexpr float kRiskAversion = 20;
 constexpr float kFarthestHidingPlace = 2;
 
 /// The best plan of its kind so far.
