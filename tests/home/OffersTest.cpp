@@ -10,6 +10,7 @@
 #include "home/screen/HomeController.h"
 #include "rewards/QuietLevel.h"
 #include "services/ads/AdmobAds.h"
+#include "support/PlaysAs.h"
 
 using namespace game;
 using namespace std::chrono_literals;
@@ -75,12 +76,6 @@ private:
 };
 
 const IAPPack& Pack(TypePackIAP type) { return *IapController::Instance()->inappDatabase->GetPack(type); }
-
-void ExpectToPlayAs(int id) {
-    const DataPlayerModle& character = *Tables().dataPlayer->GetPlayerById(id);
-    EXPECT_EQ(QuietLevel::Level().playerController->maxHp, character.Hp);
-    EXPECT_EQ(QuietLevel::Level().playerController->GetObject().Get<NavAgent>()->maxSpeed, character.speedMove);
-}
 
 }  // namespace
 

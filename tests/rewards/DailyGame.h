@@ -17,7 +17,9 @@ using namespace game;
 using Wallet = std::map<TypeItem, int>;
 
 inline Wallet Balances() {
-    Wallet wallet{{TypeItem::Coin, DataManager::Coin()}, {TypeItem::Gem, DataManager::Gem()}, {TypeItem::Energy, DataManager::Energy()}};
+    Wallet wallet{{TypeItem::Coin, DataManager::Coin()},
+                  {TypeItem::Gem, DataManager::Gem()},
+                  {TypeItem::Energy, DataManager::Energy()}};
     for (const BoostsItem& boost : Tables().boostData->lsItem) wallet[boost.type] = boost.Num();
     return wallet;
 }

@@ -8,6 +8,7 @@
 #include "rewards/online/ElementOnlineReward.h"
 #include "rewards/online/OnlineRewardController.h"
 #include "rewards/popup/RewardElement.h"
+#include "support/PlaysAs.h"
 
 using namespace daily;
 using namespace std::chrono_literals;
@@ -177,7 +178,7 @@ TEST(LuckySpin, ItsCharacterIsWonOnceAndCanBePlayed) {
     game.Back();
     game.Tap("btPlay");
     game.Until("Games");
-    EXPECT_EQ(*PlayerController::PlayerId_InGame, Tables().dataPlayer->GetPlayerLuckySpin()->ID);
+    ExpectToPlayAs(Tables().dataPlayer->GetPlayerLuckySpin()->ID);
 }
 
 TEST(LuckySpin, NeitherARowWithoutACellNorClosingBeforeTheChestLocksIt) {

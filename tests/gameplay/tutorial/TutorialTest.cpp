@@ -1,9 +1,8 @@
-#include "gameplay/tutorial/Tutorial.h"
-
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "gameplay/tutorial/Tutorial.h"
 #include "support/BareGame.h"
 
 using namespace game;

@@ -1,6 +1,6 @@
-#include "gameplay/view/LineSmoother.h"
-
 #include <gmock/gmock.h>
+
+#include "gameplay/view/LineSmoother.h"
 
 using namespace game;
 

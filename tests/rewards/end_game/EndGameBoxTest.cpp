@@ -3,6 +3,7 @@
 #include "rewards/QuietLevel.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/end_game/LevelPayout.h"
+#include "support/PlaysAs.h"
 
 using namespace game;
 using DataManager::Coin;
@@ -133,6 +134,10 @@ TEST(PrizeBox, GivesTheCharacterOnceAndAKeyForEachOfThreeVideos) {
     game.Until("MainHome");
     EXPECT_EQ(Coin(), 100 + 5 * 7);
     EXPECT_EQ(SumCurKey(), 0);
+
+    game.Tap("btPlay");
+    game.Until("Games");
+    ExpectToPlayAs(character);
 }
 
 TEST(PrizeBox, EndsWithCollectWhenEveryBoxIsOpen) {

@@ -97,6 +97,22 @@ TEST_F(Publisher, BadRepliesChangeNothingAndShowNothing) {
     }
 }
 
+TEST_F(Publisher, ThatRefusesOrNeverAnswersChangesNothingAndShowsNothing) {
+    for (const std::string& path : {kRegister, kLog, kControl}) server.Stall(path);
+    const std::string closed = LoopbackHttpServer{}.Url();
+    for (const std::string& url : {closed, server.Url()}) {
+        GameSetup setup = Online();
+        setup.settings.publisherUrl = url;
+        TestGame game{setup};
+        game.Until("MainHome");
+        std::this_thread::sleep_for(url == closed ? 200ms : platform::HttpLimits{}.timeout + 500ms);
+        game.Wait(1);
+        EXPECT_FALSE(AnalyticsController::IsPostDataUserSucess()) << url;
+        EXPECT_EQ(AnalyticsController::LastLevelWinPostSuccess(), 0);
+        EXPECT_THAT(game.Popups(), IsEmpty());
+    }
+}
+
 TEST_F(Publisher, GetsAnotherLogOnQuittingWhichASilentServerDoesNotHoldUp) {
     server.Stall(kLog);
     std::optional<TestGame> game{std::in_place, Online({{"posted_data_user", 1}})};
