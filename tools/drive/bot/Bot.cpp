@@ -3,6 +3,7 @@
 #include "core/loading/Context.h"
 #include "drive/Driver.h"
 #include "drive/bot/Planner.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -103,6 +104,8 @@ private:
     }
 
     void PointAt(Vec2 worldPoint) {
+        // A popup that was still closing may have swallowed the press.
+        if (Input::Instance().IsIdle() && !Input::Instance().PointerHeld()) LiftFinger();
         finger = Camera::WorldToScreen(worldPoint);
         if (!isFingerDown && Widget::At(finger).widget) finger = {};
         driver.Send(std::exchange(isFingerDown, true) ? Kind::PointerMove : Kind::PointerDown, finger);
