@@ -150,6 +150,10 @@ void AnalyticsController::OnDependenciesFixed() {
 
 void AnalyticsController::OnTokenReceived() { Log::Debug("Received a registration token"); }
 
+void AnalyticsController::OnMessageReceived(std::string_view sender) {
+    Log::Debug("Received a new message from: {}", sender);
+}
+
 void AnalyticsController::InitRemoteConfig() {
     RemoteConfigController::RemoteConfigFirebaseInit({
         {"level_show_reward_in_level", "8"},

@@ -53,6 +53,9 @@ public:
 
     static void SetUserProperty(std::string_view name, std::string_view val);
 
+    /// A push message is only noted in the log.
+    static void OnMessageReceived(std::string_view sender);
+
 protected:
     void OnAppQuit() override { LogToServer(); }
 
