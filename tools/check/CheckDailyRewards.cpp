@@ -45,7 +45,7 @@ void CheckChestPopup(Report& report) {
 
 void CheckDailyLogin(Report& report) {
     const std::string file = "tables/DailyLogin.json";
-    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDataBase;
+    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDatabase;
     Inspect(PathTemplates::NEW_DAILY_LOGIN, [&](const Object& popup) {
         int day = 0;
         for (const Ref<NewItemDailyLogin>& cell : popup.GetAllInChildren<NewItemDailyLogin>()) {

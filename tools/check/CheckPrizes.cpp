@@ -10,7 +10,7 @@ using namespace game;
 
 void CheckPrizeBox(Report& report) {
     const std::string file = "tables/PrizeBox.json";
-    const PrizeBoxDataBase& table = *Tables().prizeBoxDataBase;
+    const PrizeBoxDataBase& table = *Tables().prizeBoxDatabase;
     report.Expect(table.PickRandomAReward(0).itemName == TypeItem::Character, file, "the first box needs a character");
     report.Expect(std::ranges::any_of(table.listReward, &PrizeBoxReward::IsCurrency), file,
                   "there is no currency to give in place of a character");

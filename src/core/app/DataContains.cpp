@@ -29,9 +29,9 @@ void DataContains::Bind(Fields& fields) {
     LinkTable(fields, "chestDatabase", chestDatabase);
     LinkTable(fields, "questDatabase", questDatabase);
     LinkTable(fields, "dailyQuestDatabase", dailyQuestDatabase);
-    LinkTable(fields, "newDailyLoginDataBase", newDailyLoginDataBase);
+    LinkTable(fields, "newDailyLoginDatabase", newDailyLoginDatabase);
     LinkTable(fields, "dataHostage", dataHostage);
-    LinkTable(fields, "prizeBoxDataBase", prizeBoxDataBase);
+    LinkTable(fields, "prizeBoxDatabase", prizeBoxDatabase);
     LinkTable(fields, "rewardAccumulateData", rewardAccumulateData);
     LinkTable(fields, "luckySpinDataBase", luckySpinDataBase);
     LinkTable(fields, "onlineRewardData", onlineRewardData);

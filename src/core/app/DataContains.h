@@ -34,8 +34,8 @@ public:
     const ChestDatabase* chestDatabase = nullptr;
     const QuestDatabase* questDatabase = nullptr;
     const DailyQuestDatabase* dailyQuestDatabase = nullptr;
-    const NewDailyLoginDataBase* newDailyLoginDataBase = nullptr;
-    const PrizeBoxDataBase* prizeBoxDataBase = nullptr;
+    const NewDailyLoginDataBase* newDailyLoginDatabase = nullptr;
+    const PrizeBoxDataBase* prizeBoxDatabase = nullptr;
     const RewardAccumulateData* rewardAccumulateData = nullptr;
     const LuckySpinDataBase* luckySpinDataBase = nullptr;
     const OnlineRewardData* onlineRewardData = nullptr;

@@ -31,7 +31,7 @@ void CountClaim() {
 
 std::vector<ChestReward> TakeChest(int week) {
     std::vector<ChestReward> rows;
-    for (const auto& pick : Tables().newDailyLoginDataBase->GetRewards(week)) rows.push_back({pick.item, pick.value});
+    for (const auto& pick : Tables().newDailyLoginDatabase->GetRewards(week)) rows.push_back({pick.item, pick.value});
     DataManager::DailyLoginSumChestOpened.Set(ChestsOpened() + 1);
     return rows;
 }

@@ -32,7 +32,7 @@ void NewItemDailyLogin::SetRewards(std::vector<NewDailyLoginDataBase::Reward> ro
 }
 
 void NewItemDailyLogin::SetView(DailyLoginStatus status) {
-    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDataBase;
+    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDatabase;
     switch (status) {
         case DailyLoginStatus::CLAIMED: imgBg->sprite = table.bgItemClaimed; break;
         case DailyLoginStatus::READY: imgBg->sprite = table.bgItemAvaiable; break;

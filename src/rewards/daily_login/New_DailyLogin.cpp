@@ -70,7 +70,7 @@ void New_DailyLogin::OnStart() {
     BaseBox::OnStart();
     backObj->timeAnimClose = kScaleTime;
     for (int day = 0; day < kDaysPerWeek; ++day)
-        items[day]->SetRewards(Tables().newDailyLoginDataBase->getDayReward(day));
+        items[day]->SetRewards(Tables().newDailyLoginDatabase->getDayReward(day));
     UpdateData();
 
     const bool isDue = dayIdClaimNow >= 0;
@@ -124,7 +124,7 @@ void New_DailyLogin::ShowHavor(const Object* cell) {
 }
 
 void New_DailyLogin::ShowChests() {
-    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDataBase;
+    const NewDailyLoginDataBase& table = *Tables().newDailyLoginDatabase;
     chestSlider->value = Fraction(Claims(), kDays);
     for (int week = 0; week < kWeeks; ++week) {
         const bool isOpened = week < ChestsOpened();
@@ -146,7 +146,7 @@ void New_DailyLogin::ClaimDoubled() {
 
 void New_DailyLogin::GrantDay() {
     const Vec2 from = Camera::WorldPointOf(items[dayIdClaimNow]->GetObject());
-    for (const auto& row : Tables().newDailyLoginDataBase->getDayReward(dayIdClaimNow)) {
+    for (const auto& row : Tables().newDailyLoginDatabase->getDayReward(dayIdClaimNow)) {
         RewardDatabase::Claim(row.item, SaturatingMultiply(row.value, isX2Reward ? 2 : 1), Reason::DailyLogin, true);
         MoneyEffectController::Instance()->SpawnEffect_GoDestination(from, row.item);
     }

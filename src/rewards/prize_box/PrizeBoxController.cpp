@@ -63,7 +63,7 @@ void PrizeBoxController::OfferCharacter() {
 
 void PrizeBoxController::OpenBox(PrizeBoxItem& box) {
     if (!CanOpenMore()) return;
-    const PrizeBoxDataBase& table = *Tables().prizeBoxDataBase;
+    const PrizeBoxDataBase& table = *Tables().prizeBoxDatabase;
     const int numOpenend = DataManager::PrizeNumOpened();
     DataManager::SumCurKey.Set(--curNumKeys);
     DataManager::PrizeNumOpened.Set(SaturatingAdd(numOpenend, 1));

@@ -74,7 +74,7 @@ void PrizeBoxItem::Open(TypeItem type) {
 }
 
 void PrizeBoxItem::ShowState() {
-    const PrizeBoxDataBase& table = *Tables().prizeBoxDataBase;
+    const PrizeBoxDataBase& table = *Tables().prizeBoxDatabase;
     const bool holdsCharacter = reward == TypeItem::Character;
     bgItem->sprite = isUnlock ? table.spUnlockBox : table.spLockBox;
     box->SetActive(!isUnlock);
