@@ -28,6 +28,21 @@ void OpenModes(TestGame& game) {
 
 }  // namespace
 
+TEST(HomeScene, ReportsOnlyTheTrackedButtonsToAnalytics) {
+    const std::map<std::string, std::string> actions{{"btPlay", "Play"},     {"btSettings", "Settings"},
+                                                     {"btEnergy", "Energy"}, {"btCoin", "Coin"},
+                                                     {"btGem", "Gem"},       {"openSubMode", ""}};
+    for (const auto& [button, action] : actions) {
+        SCOPED_TRACE(button);
+        TestGame game{Bare(kAtHome)};
+        game.Until("MainHome");
+        game.Tap(button);
+        const std::vector<std::string> events = game.Events("action_click_btn");
+        ASSERT_EQ(events.size(), action.empty() ? 0u : 1u);
+        EXPECT_THAT(events, testing::Each(testing::HasSubstr(R"("action":")" + action)));
+    }
+}
+
 TEST(HomeScene, PointsToWhatIsNew) {
     struct Case {
         Save save;
