@@ -62,6 +62,8 @@ void HostageBanner::InitState() {
     valueGreenKnifeTxt->text = std::to_string(exchange.numGreenKnifeResult);
     ShowProgress(DataManager::Hostage(), exchange.numHostageRequire);
     currentLevelTxt->text = fmt::format("Level {}", DataManager::CurrentLevelRescue());
+    // A cover's striped band would cut through it.
+    currentLevelTxt->SetActive(kRescueMode.IsUnlocked() && !kRescueMode.isInMaintenance());
 }
 
 void HostageBanner::Claim() {
