@@ -42,7 +42,8 @@ bool CheckShowRate(int levelPass) {
 }
 
 void CheckShowRateAtHome(int levelPass) {
-    if (IsListed(kLevelsAtHome, levelPass)) RateAfterWait();
+    // Here a list that does not parse whole counts for nothing.
+    if (kLevelsAtHome() && IsListed(kLevelsAtHome, levelPass)) RateAfterWait();
 }
 
 bool OfferOnArrival() {
