@@ -29,6 +29,10 @@ void DogEnemy::ChangeStateDog(StateDog state) {
     changeState = true;
 }
 
+void DogEnemy::ChangeSpeedMoveDog(bool isChase) {
+    if (isChase && stateDog == StateDog::FollowBoss) ChangeStateDog(StateDog::ChasePlayer);
+}
+
 void DogEnemy::OnFrame() {
     if (!isInited) return;
     switch (stateDog) {

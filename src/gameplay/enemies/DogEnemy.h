@@ -23,6 +23,8 @@ public:
     void ListenPlayerDie() override {}
 
     void ChangeStateDog(StateDog state);
+    /// A chase of its owner's sends a dog that is still at heel. Nothing calls it back.
+    void ChangeSpeedMoveDog(bool isChase);
 
     StateDog stateDog = StateDog::FollowBoss;
 

@@ -53,7 +53,11 @@ void EnemyBoom::Arm() {
 
 Routine EnemyBoom::StopMoveToExplore() {
     co_await Seconds(timeTrackPlayer);
+    StartRoutine(Explore());
     isTrackToPlayer = false;
+}
+
+Routine EnemyBoom::Explore() {
     aniCtr->SwitchAttacking(Playhead::kOwnSetting, 2, false);
     co_await Seconds(timeDelayExplosive);
     ExploreNow(false);

@@ -28,6 +28,7 @@ private:
     Routine TrackToPlayer();
     void Arm();
     Routine StopMoveToExplore();
+    Routine Explore();
     void ExploreNow(bool isKillPlayer);
 
     Template exploreEff;

@@ -21,9 +21,7 @@ void EnemyGunDog::HandleDetectPlayer() {
     if (isEnemyDetect) SendDog();
 }
 
-void EnemyGunDog::ChaseMoreHandle() {
-    if (dog->stateDog == DogEnemy::StateDog::FollowBoss) SendDog();
-}
+void EnemyGunDog::ChaseMoreHandle() { dog->ChangeSpeedMoveDog(true); }
 
 void EnemyGunDog::SendDog() const {
     if (dog->IsActive()) dog->ChangeStateDog(DogEnemy::StateDog::ChasePlayer);
