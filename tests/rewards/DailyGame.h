@@ -33,7 +33,7 @@ inline Wallet Plus(Wallet wallet, const Wallet& gain, int times = 1) {
 inline Wallet ShownOn(const Component& card) {
     std::vector<int> amounts;
     for (const Ref<Text>& label : card.GetObject().GetAllInChildren<Text>()) {
-        if (std::isdigit(label->text.front())) amounts.push_back(std::stoi(label->text));
+        if (std::isdigit(label->text[0])) amounts.push_back(std::stoi(label->text));
     }
     Wallet shown;
     for (const Ref<Image>& image : card.GetObject().GetAllInChildren<Image>()) {
