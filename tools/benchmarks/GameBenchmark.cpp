@@ -69,7 +69,7 @@ void Fight(benchmark::State& state) {
         ReportPercentiles(state, "drawn", drawn);
     }
 }
-BENCHMARK(Fight)->ArgName("level")->Arg(19)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Fight)->ArgName("level")->Arg(19)->Arg(99)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Up to its first picture, in a theme that has not been seen yet.
 void LevelLoad(benchmark::State& state) {
@@ -79,7 +79,7 @@ void LevelLoad(benchmark::State& state) {
         state.counters["load_ms"] = DrawnFrame(game);
     }
 }
-BENCHMARK(LevelLoad)->ArgName("level")->Arg(19)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LevelLoad)->ArgName("level")->Arg(19)->Arg(99)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The worst frame from the press of a button of the home screen until its popup has come to rest.
 void FirstOpening(benchmark::State& state, const char* button) {

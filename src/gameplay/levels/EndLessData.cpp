@@ -23,6 +23,8 @@ int EndLessData::GetLevel() {
     return lsMixLevel[pick];
 }
 
+int EndLessData::Coefficient() { return *DataManager::CountEndless / (DataManager::MaxLevel / kGroupSize); }
+
 void EndLessData::MixLevel() {
     static_assert(DataManager::MaxLevel % kGroupSize == 0, "every group must be full");
     lsMixLevel.resize(kGroupSize);

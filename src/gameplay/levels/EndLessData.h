@@ -11,6 +11,8 @@ public:
     void Init();
     /// The next level to play. A group is left before its last two entries, and entered at the last but one.
     int GetLevel();
+    /// The levels passed in the run, for each group that there is.
+    static int Coefficient();
 
 private:
     static constexpr int kGroupSize = 20;

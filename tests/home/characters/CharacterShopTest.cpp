@@ -31,14 +31,11 @@ public:
 
     /// Closes the shop and plays the next level, which must be played as that character.
     void ExpectToPlayAs(int id) {
-        const DataPlayerModle& character = *Tables().dataPlayer->GetPlayerById(id);
-        EXPECT_EQ(character.State(), StatePlayerItem::SELECTED);
+        EXPECT_EQ(Tables().dataPlayer->GetPlayerById(id)->State(), StatePlayerItem::SELECTED);
         Tap("closeBtn");
         Tap("btPlay");
         Until("Games");
-        const Ref<PlayerController> player = GamePlayController::Instance()->playerController;
-        EXPECT_EQ(player->Hp(), character.Hp);
-        EXPECT_EQ(player->GetObject().Get<NavAgent>()->maxSpeed, character.speedMove);
+        ::ExpectToPlayAs(id);
         EXPECT_TRUE(drive::Play(*this, drive::Temper::Careful).isWon);
     }
 };
