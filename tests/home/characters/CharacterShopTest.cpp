@@ -8,6 +8,7 @@
 #include "home/characters/DataPlayer.h"
 #include "home/characters/UpgradePlayerBox.h"
 #include "support/BareGame.h"
+#include "support/PlaysAs.h"
 
 using namespace game;
 using testing::Contains;
