@@ -52,7 +52,10 @@ Routine GetDataUpdateVersionHandle() {
     const auto answer = Ask();
     co_await Until([&] { return answer->has_value(); });
     const platform::HttpReply& reply = **answer;
-    if (!reply.Succeeded()) Log::Info("The update check failed: {}", reply.error);
+    if (!reply.Succeeded()) {
+        Log::Debug("The update check failed: {}", reply.error);
+        co_return;
+    }
     const std::optional<UpdateStatus> updateData = UpdateStatus::Parse(reply.body);
     if (!updateData) co_return;
 
