@@ -2,7 +2,8 @@
 
 namespace game {
 
-/// The events of a scene. The two about products carry the product's id, and `ON_ADD_BOOTS` the boost's type.
+/// The events of a scene. The two about products carry the product's id, or for a pack that is not bought with money
+/// the name of its `TypePackIAP`, and `ON_ADD_BOOTS` carries the boost's type.
 enum class EventID {
     NONE,
     START_GAME,
