@@ -155,6 +155,34 @@ TEST(OpenChest, PaysTheRowsThatItHasSlotsAndAUseForOnce) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST(OpenChest, ADroneIsDrawnAtHalfItsSizeAndLeavesItsCardAsItWas) {
+    DailyGame game{{.remote = kNoCalendar}};
+    const auto icons = [] {
+        std::vector<std::pair<Vec2, Vec2>> sizeAndScale;
+        for (const auto& card : Scene::Instance().FindAll<ItemChestReward>()) {
+            const Object& icon = *card->GetObject().Find("imgItem");
+            sizeAndScale.emplace_back(icon.Size(), icon.Scale());
+        }
+        return sizeAndScale;
+    };
+    const auto open = [&](const std::vector<ChestReward>& rows) {
+        OpenChestController::Setup()->OpenChest(rows, 0, {});
+        game.Until("OpenChestController");
+        const auto shown = icons();
+        game.ClaimChest();
+        return shown;
+    };
+    const auto first = open({{Drone, 1}, {Coin, 5}});
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0].second, Vec2(0.5f));
+    EXPECT_NE(first[1].second, Vec2(0.5f));
+
+    const auto second = open({{Coin, 5}, {Drone, 1}});
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[0], first[1]);
+    EXPECT_EQ(second[1], first[0]);
+}
+
 TEST(OpenChest, IsClaimedByTheNextChestTheSceneEndingOrTheGameQuitting) {
     const TempFolder folder;
     int finished = 0;

@@ -16,25 +16,21 @@ void CurrencyCounter::Bind(Fields& fields) {
     if (currency > TypeItem::Energy) fields.Fail("a counter shows Coin, Gem or Energy");
 }
 
-void CurrencyCounter::ShowBalance() {
-    counting.Kill();
-    Show(Balance());
-}
-
 void CurrencyCounter::CountToBalance() {
     counting.Kill();
-    if (shown == Balance()) return;
+    if (!IsActive()) return Write(Balance());
+    if (shown == Balance()) return Write(shown);
     counting = Tween::Count(shown, Balance(), 1, {this, &CurrencyCounter::Show}).With(Ease::OutExpo).Unscaled();
     if (isLively) Pulse(GetObject(), 1.1f, 0.3f).Loops(2, Loop::Yoyo);
 }
 
 void CurrencyCounter::OnCreate() {
+    Show(Balance());
     RegisterListener(EventID::COIN_GEM_CHANGE, {this, &CurrencyCounter::CountToBalance});
 }
 
 void CurrencyCounter::OnActivate() {
-    if (!isLively) return ShowBalance();
-    Show(0);
+    if (isLively) Show(0);
     CountToBalance();
 }
 
@@ -45,6 +41,10 @@ int CurrencyCounter::Balance() const {
 
 void CurrencyCounter::Show(int value) {
     shown = value;
+    Write(value);
+}
+
+void CurrencyCounter::Write(int value) {
     valueText->text = std::to_string(value);
     if (currency == TypeItem::Energy) valueText->text += "/" + std::to_string(DataManager::MaxEnergy());
 }

@@ -9,13 +9,13 @@ class Text;
 
 namespace game {
 
-/// One counter of a currency header: coins, gems, or energy out of its maximum. It shows the balance when it appears,
-/// and counts to the new one whenever COIN_GEM_CHANGE is posted.
+/// One counter of a currency header: coins, gems, or energy out of its maximum. It counts to the new balance whenever
+/// COIN_GEM_CHANGE is posted. Out of sight it shows the balance at once, and counts to it from what it last showed when
+/// it appears again.
 class CurrencyCounter : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    void ShowBalance();
     void CountToBalance();
 
 protected:
@@ -24,7 +24,9 @@ protected:
 
 private:
     int Balance() const;
+    /// The value that it has counted to.
     void Show(int value);
+    void Write(int value);
 
     TypeItem currency = TypeItem::Coin;
     Ref<Text> valueText;

@@ -33,9 +33,15 @@ void ItemChestReward::SetView(TypeItem type, int amount) {
     sum = amount;
     txtSum->text = std::to_string(sum);
     imgItem->sprite = Tables().iconItemData->GetIcon(type);
+    Object& icon = imgItem->GetObject();
+    if (!authoredIcon) authoredIcon = {icon.Size(), icon.Scale()};
     if (type == TypeItem::Drone) {
         imgItem->SetNativeSize();
-        imgItem->GetObject().SetScale(0.5f);
+        icon.SetScale(0.5f);
+    } else {
+        // A drone shown here before must not shrink what comes after it.
+        icon.Resize(authoredIcon->size);
+        icon.SetScale(authoredIcon->scale);
     }
 }
 

@@ -37,6 +37,13 @@ private:
     Ref<ClipPlayer> anim;
     TypeItem nameReward = TypeItem::Coin;
     int sum = 0;
+
+    struct IconLayout {
+        Vec2 size;
+        Vec2 scale;
+    };
+    /// The icon's size and scale as the card was made, before any drone.
+    std::optional<IconLayout> authoredIcon;
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ void MoneyEffectController::SpawnEffect_FlyUp(Vec2 posSpawn, TypeItem itemType, 
 
 void MoneyEffectController::SpawnEffectText_FlyUp(Vec2 posSpawn, std::string_view value, bool isSpawnItemPlayer,
                                                   Ref<Object> objectFollow) {
-    if (const auto effect = Spawn(FlyUp, posSpawn, objectFollow)) effect->SetUpTextFlyUp(value, isSpawnItemPlayer);
+    // A text takes an idle icon of the counters' kind, and rises as a fly-up.
+    if (const auto effect = Spawn(MoveToCome, posSpawn, objectFollow)) effect->SetUpTextFlyUp(value, isSpawnItemPlayer);
 }
 
 void MoneyEffectController::SpawnEffect_GoDestination(Vec2 posSpawn, TypeItem itemType, const Action& actionCome,

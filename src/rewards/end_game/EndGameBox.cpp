@@ -183,6 +183,7 @@ void EndGameBox::OnClickVideoX2Coin() {
 
 void EndGameBox::ActionReward() {
     if (isPaid) return;
+    PlaySfx(&MusicManager::sfxGetCoin);
     RunOnce(OnAppearDone);
     payout = payout.Doubled();
     rewardViewController->InitState(payout.rows, false);

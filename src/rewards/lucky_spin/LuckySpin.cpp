@@ -141,10 +141,20 @@ void LuckySpin::FilterReward(Reward& row) {
 }
 
 void LuckySpin::AddReward(const Reward& prize) {
-    RewardDatabase::Claim(prize.item, prize.amount, Reason::LuckySpin, false);
-    if (prize.item != TypeItem::Character) return;
-    PostEvent(EventID::SELECT_PLAYER);
-    PostEvent(EventID::RELOAD_PLAYER_BOX);  // The character shop may be open beneath the wheel.
+    switch (prize.item) {
+        case TypeItem::Coin:
+        case TypeItem::Gem:
+        case TypeItem::Energy:
+        case TypeItem::Stealthy:
+        case TypeItem::Drone:
+        case TypeItem::Crazy: RewardDatabase::Claim(prize.item, prize.amount, Reason::LuckySpin, false); break;
+        case TypeItem::Character:
+            WheelCharacter().Select();
+            PostEvent(EventID::SELECT_PLAYER);
+            PostEvent(EventID::RELOAD_PLAYER_BOX);  // The character shop may be open beneath the wheel.
+            break;
+        default: break;  // The wheel pays nothing else.
+    }
 }
 
 Routine LuckySpin::CountDown(Ref<Text> label, DateTime due, Action done) {

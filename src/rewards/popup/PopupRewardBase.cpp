@@ -106,6 +106,7 @@ void PopupRewardBase::OfferVideo(const Action& actionWatchVideoDone, ActionWatch
 
 void PopupRewardBase::PopInClaimButton() {
     claimBtn->SetActive(true);
+    Tween::KillAll(claimBtn->GetObject());
     claimBtn->GetObject().SetScale(0);
     Tween::Scale(claimBtn->GetObject(), 1, 0.5f);
 }

@@ -156,3 +156,19 @@ TEST(CurrencyShop, SellsWhatItsCellsAndItsVideoButtonShow) {
     game.Wait(4.5);
     EXPECT_TRUE(game.Shows("Next energy in 00:40"));
 }
+
+TEST(CurrencyShop, ItsHeaderCountsFromWhatItShowedBeforeItWasClosed) {
+    Customer game{{.save = {{"COIN", 4321}}}};
+    InappBox::Setup(TypeItem::Coin)->Show();
+    game.Until("InappBox");
+    EXPECT_TRUE(game.Shows("4321"));
+    game.Tap("closeBtn");
+    game.Wait(1);
+
+    DataManager::AddCoin(1000, true);
+    InappBox::Setup(TypeItem::Coin)->Show();
+    game.Wait(0.05);
+    EXPECT_FALSE(game.Shows("5321"));
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows("5321"));
+}

@@ -29,3 +29,16 @@ TEST(MoneyEffect, SevenToNineIconsLandOnTheirCounter) {
     EXPECT_THAT(landings, testing::AnyOf(7, 8, 9));
     EXPECT_LT(Distance(Camera::WorldPointOf(*effects.GetObject().Find("childObj")), gemCounter), 0.01f);
 }
+
+TEST(MoneyEffect, ATextRisesFromAnIdleIconOfTheCounters) {
+    BareGame game;
+    MoneyEffectController& effects = *MoneyEffectController::Instance();
+    effects.SpawnEffect_GoDestination({}, TypeItem::Coin);
+    game.Wait(1.5);
+    const std::size_t pooled = effects.GetObject().ChildCount();
+
+    effects.SpawnEffectText_FlyUp({}, "Thanks!");
+    game.Wait(1);
+    EXPECT_THAT(game.Texts(), testing::Contains("Thanks!"));
+    EXPECT_EQ(effects.GetObject().ChildCount(), pooled);
+}
