@@ -255,14 +255,14 @@ clip BGMusic music -23
 BGMusic() {
     score 0 0
     mix
-    loop '32 * 4 * 60 / 105' # 32 bars of 4 beats, at 105 a minute
+    loop '40 * 4 * 60 / 105' # 40 bars of 4 beats, at 105 a minute
 }
 
 clip levelMusic music -24
 levelMusic() {
     score 0 0
     mix
-    loop '32 * 4 * 60 / 112'
+    loop '40 * 4 * 60 / 112'
 }
 
 # The wheel's pointer slips off a peg.
