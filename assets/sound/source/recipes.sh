@@ -99,11 +99,11 @@ sfxAtk2() { # A stab.
 }
 
 clip sfxAtk3 effect -16
-sfxAtk3() { # Two quick cuts.
+sfxAtk3() { # Two quick cuts, the first the harder, since the kill is at once.
     swell 0 -4 0.07 whitenoise bandpass 3900 1.8q lowpass 9000
-    blow 0.025 -5 260
-    swell 0.09 -3 0.11 whitenoise bandpass 2700 1.6q lowpass 8000
-    blow 0.12 0 185
+    blow 0.025 0 260
+    swell 0.09 -5 0.11 whitenoise bandpass 2700 1.6q lowpass 8000
+    blow 0.12 -4 185
     strike 0.12 -13 0.75 'sine 4150-4050'
     strike 0.12 -16 0.6 'sine 2790-2720'
     mix reverb 20 60 30
@@ -144,12 +144,12 @@ sfxPlayerDie() {
 }
 
 clip dogAttack effect -16
-dogAttack() { # A snarl, and the teeth meeting.
-    swell 0 -2 0.2 'sawtooth 130-210' tremolo 38 90 overdrive 24 equalizer 900 2q 9 highpass 200 lowpass 2800
-    swell 0 -7 0.2 pinknoise bandpass 1700 1q tremolo 38 90
-    bark 0.06 -2 0.11 470
-    strike 0.17 0 0.06 whitenoise bandpass 2800 2q
-    blow 0.17 -2 240
+dogAttack() { # A snarl, and the teeth meeting soon after, since it is played as the bite hurts.
+    swell 0 -2 0.1 'sawtooth 130-210' tremolo 38 90 overdrive 24 equalizer 900 2q 9 highpass 200 lowpass 2800
+    swell 0 -7 0.1 pinknoise bandpass 1700 1q tremolo 38 90
+    bark 0.02 -2 0.09 470
+    strike 0.07 0 0.06 whitenoise bandpass 2800 2q
+    blow 0.07 -2 240
     mix reverb 20 60 30
     once
 }
