@@ -197,9 +197,10 @@ sfxTictoc() {
 # Buttons and rewards
 
 clip sfxClickButton effect -17
-sfxClickButton() {
+sfxClickButton() { # Its tone is held a moment, on the same glide, or it is all edge and sounds quieter than it is.
     strike 0 -10 0.02 whitenoise bandpass 3200 1q
     strike 0 0 0.16 'sine 620-1500'
+    swell 0 -3 0.045 'sine 620-795'
     strike 0 -6 0.12 'triangle 330-200'
     mix
     once
@@ -267,8 +268,9 @@ levelMusic() {
 
 # The wheel's pointer slips off a peg.
 clip sfxWheelTick effect -18
-sfxWheelTick() { # With a little body of plastic under the click, or so short a sound is heard as quieter than it is.
+sfxWheelTick() { # With a little body of plastic, and its tone held a moment as the button's is.
     strike 0 0 0.16 'sine 1250-950'
+    swell 0 -3 0.03 'sine 1250-1187'
     strike 0 -7 0.05 'sine 2900'
     strike 0 -9 0.025 whitenoise bandpass 3500 1q
     strike 0 -6 0.12 'triangle 420-260'
