@@ -1,6 +1,6 @@
 # How every clip is made. tools/render-sound defines the words used here, and renders them.
 # Loudness is in LUFS, as tools/check-sound measures it: an effect's loudest tenth of a second, and the music's average.
-# Effects stand at -16, those that come in bursts or go on and on a little lower, and the music well under them.
+# Effects stand at -14, those that come in bursts or go on and on a little lower, and the music well under them.
 
 # Shared sounds
 
@@ -36,7 +36,7 @@ bark() {
 
 # Weapons
 
-clip sfxShot effect -17
+clip sfxShot effect -15
 sfxShot() { # Dull on top and over before the next one, since several guards fire it five times a second.
     strike 0 -3 0.05 whitenoise bandpass 2400 0.7q lowpass 6000
     strike 0 0 0.28 pinknoise bandpass 900 0.6q overdrive 30 0 lowpass 3800
@@ -46,7 +46,7 @@ sfxShot() { # Dull on top and over before the next one, since several guards fir
     once
 }
 
-clip sfxDroneShoot effect -16
+clip sfxDroneShoot effect -14
 sfxDroneShoot() {
     strike 0 -12 0.03 whitenoise bandpass 4000 1q
     swell 0 0 0.12 'triangle 2100-420'
@@ -55,7 +55,7 @@ sfxDroneShoot() {
     once
 }
 
-clip sfxReload1 effect -16
+clip sfxReload1 effect -14
 sfxReload1() { # A pistol: the slide goes back and snaps home.
     clack 0 -3 1250
     swell 0.02 -12 0.1 whitenoise bandpass 2600 2q tremolo 70 70
@@ -65,7 +65,7 @@ sfxReload1() { # A pistol: the slide goes back and snaps home.
     once
 }
 
-clip sfxReload2 effect -16
+clip sfxReload2 effect -14
 sfxReload2() { # A pump gun: lower, slower and in two strokes.
     swell 0 -7 0.09 whitenoise bandpass 1400 1.5q tremolo 55 80
     clack 0.06 -2 760
@@ -76,7 +76,7 @@ sfxReload2() { # A pump gun: lower, slower and in two strokes.
     once
 }
 
-clip sfxAtk1 effect -16
+clip sfxAtk1 effect -14
 sfxAtk1() { # A slash.
     swell 0 -4 0.09 whitenoise bandpass 2400 1.2q lowpass 7000
     swell 0.035 -3 0.13 whitenoise bandpass 4800 2q lowpass 9000
@@ -87,7 +87,7 @@ sfxAtk1() { # A slash.
     once
 }
 
-clip sfxAtk2 effect -16
+clip sfxAtk2 effect -14
 sfxAtk2() { # A stab.
     swell 0 -5 0.06 whitenoise bandpass 1600 1.2q lowpass 6000
     strike 0.035 -3 0.14 whitenoise bandpass 3300 1q lowpass 8000
@@ -98,7 +98,7 @@ sfxAtk2() { # A stab.
     once
 }
 
-clip sfxAtk3 effect -16
+clip sfxAtk3 effect -14
 sfxAtk3() { # Two quick cuts, the first the harder, since the kill is at once.
     swell 0 -4 0.07 whitenoise bandpass 3900 1.8q lowpass 9000
     blow 0.025 0 260
@@ -110,7 +110,7 @@ sfxAtk3() { # Two quick cuts, the first the harder, since the kill is at once.
     once
 }
 
-clip sfxBigExplore effect -16
+clip sfxBigExplore effect -14
 sfxBigExplore() { # Most of it is over in half a second, since bosses fire it as their cannon.
     strike 0 -4 0.2 whitenoise lowpass 5000
     strike 0 0 1.8 pinknoise lowpass 1700 overdrive 32 0 lowpass 3000
@@ -123,7 +123,7 @@ sfxBigExplore() { # Most of it is over in half a second, since bosses fire it as
 
 # Bodies
 
-clip sfxEnemyDie effect -16
+clip sfxEnemyDie effect -14
 sfxEnemyDie() { # A comic "hup" with no pain in it, because a freed hostage makes it too.
     local mouth=(equalizer 560 3q 14 equalizer 1050 4q 12 equalizer 2500 5q 8 highpass 160 lowpass 2600)
     swell 0 -13 0.06 pinknoise "${mouth[@]}"
@@ -134,7 +134,7 @@ sfxEnemyDie() { # A comic "hup" with no pain in it, because a freed hostage make
     once
 }
 
-clip sfxPlayerDie effect -16
+clip sfxPlayerDie effect -14
 sfxPlayerDie() {
     blow 0 0 190
     swell 0 -11 0.6 'sawtooth 520-65' lowpass 1300 tremolo 17 50
@@ -143,7 +143,7 @@ sfxPlayerDie() {
     once
 }
 
-clip dogAttack effect -16
+clip dogAttack effect -14
 dogAttack() { # A snarl, and the teeth meeting soon after, since it is played as the bite hurts.
     swell 0 -2 0.1 'sawtooth 130-210' tremolo 38 90 overdrive 24 equalizer 900 2q 9 highpass 200 lowpass 2800
     swell 0 -7 0.1 pinknoise bandpass 1700 1q tremolo 38 90
@@ -154,7 +154,7 @@ dogAttack() { # A snarl, and the teeth meeting soon after, since it is played as
     once
 }
 
-clip dogBark effect -18
+clip dogBark effect -16
 dogBark() { # Unevenly spaced and pitched, so that the repeat is hard to hear.
     bark 0 0 0.15 450
     bark 0.27 -1 0.16 410
@@ -168,7 +168,7 @@ dogBark() { # Unevenly spaced and pitched, so that the repeat is hard to hear.
 
 # Warnings
 
-clip sfxAlram effect -16
+clip sfxAlram effect -14
 sfxAlram() { # Three rising whoops.
     local start
     for start in 0 0.3 0.6; do
@@ -179,7 +179,7 @@ sfxAlram() { # Three rising whoops.
     once
 }
 
-clip sfxTictoc effect -17
+clip sfxTictoc effect -15
 sfxTictoc() {
     local start
     for start in 0.002 0.502; do
@@ -196,7 +196,7 @@ sfxTictoc() {
 
 # Buttons and rewards
 
-clip sfxClickButton effect -17
+clip sfxClickButton effect -15
 sfxClickButton() { # Its tone is held a moment, on the same glide, or it is all edge and sounds quieter than it is.
     strike 0 -10 0.02 whitenoise bandpass 3200 1q
     strike 0 0 0.16 'sine 620-1500'
@@ -206,7 +206,7 @@ sfxClickButton() { # Its tone is held a moment, on the same glide, or it is all 
     once
 }
 
-clip sfxEatItem effect -16
+clip sfxEatItem effect -14
 sfxEatItem() { # A bubble and a glint: brief, because pickups come in clusters.
     swell 0 0 0.07 'sine 440-1175'
     chime 0.05 -1 0.4 1760
@@ -214,7 +214,7 @@ sfxEatItem() { # A bubble and a glint: brief, because pickups come in clusters.
     once
 }
 
-clip sfxGetCoin effect -16
+clip sfxGetCoin effect -14
 sfxGetCoin() { # A handful of coins landing.
     clack 0 -9 2600
     chime 0 -3 0.4 1760
@@ -227,7 +227,7 @@ sfxGetCoin() { # A handful of coins landing.
     once
 }
 
-clip sfxGetItem effect -16
+clip sfxGetItem effect -14
 sfxGetItem() {
     swell 0 -9 0.08 'sine 290-700'
     score 0 0
@@ -236,7 +236,7 @@ sfxGetItem() {
     once
 }
 
-clip sfxWin effect -16
+clip sfxWin effect -14
 sfxWin() {
     score 0 0
     mix trim 0 1.9 fade h 0 1.9 0.8
@@ -245,21 +245,21 @@ sfxWin() {
 
 # Music
 
-clip winMusic effect -16
+clip winMusic effect -14
 winMusic() {
     score 0 0
     mix trim 0 4.8 fade h 0 4.8 1.2
     once
 }
 
-clip BGMusic music -23
+clip BGMusic music -21
 BGMusic() {
     score 0 0
     mix
     loop '40 * 4 * 60 / 105' # 40 bars of 4 beats, at 105 a minute
 }
 
-clip levelMusic music -24
+clip levelMusic music -22
 levelMusic() {
     score 0 0
     mix
@@ -267,7 +267,7 @@ levelMusic() {
 }
 
 # The wheel's pointer slips off a peg.
-clip sfxWheelTick effect -18
+clip sfxWheelTick effect -16
 sfxWheelTick() { # With a little body of plastic, and its tone held a moment as the button's is.
     strike 0 0 0.16 'sine 1250-950'
     swell 0 -3 0.03 'sine 1250-1187'
