@@ -69,9 +69,9 @@ clip sfxReload2 effect -14
 sfxReload2() { # A pump gun: lower, slower and in two strokes.
     swell 0 -7 0.09 whitenoise bandpass 1400 1.5q tremolo 55 80
     clack 0.06 -2 760
-    swell 0.16 -7 0.09 whitenoise bandpass 1900 1.5q tremolo 65 80
+    swell 0.16 -5 0.09 whitenoise bandpass 1900 1.5q tremolo 65 80
     clack 0.23 0 980
-    blow 0.23 -7 170
+    blow 0.23 -4 170
     mix reverb 20 60 25
     once
 }
