@@ -9,7 +9,7 @@ game_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chrony)
 ci_packages=(clang-format-19 xvfb xauth xdotool sqlite3)
-sound_packages=(sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm)
+sound_packages=(sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm python3-numpy)
 
 install_packages() {
     local missing=() package

@@ -1,5 +1,6 @@
 # How every clip is made. tools/render-sound defines the words used here, and renders them.
-# Effects stand at -17 dB, those heard all the time a little lower, and the music 8 dB under them.
+# Loudness is in LUFS, as tools/check-sound measures it: an effect's loudest tenth of a second, and the music's average.
+# Effects stand at -14, those that come in bursts or go on and on a little lower, and the music well under them.
 
 # Shared sounds
 
@@ -35,7 +36,7 @@ bark() {
 
 # Weapons
 
-clip sfxShot effect -21
+clip sfxShot effect -15
 sfxShot() { # Dull on top and over before the next one, since several guards fire it five times a second.
     strike 0 -3 0.05 whitenoise bandpass 2400 0.7q lowpass 6000
     strike 0 0 0.28 pinknoise bandpass 900 0.6q overdrive 30 0 lowpass 3800
@@ -45,7 +46,7 @@ sfxShot() { # Dull on top and over before the next one, since several guards fir
     once
 }
 
-clip sfxDroneShoot effect -21
+clip sfxDroneShoot effect -14
 sfxDroneShoot() {
     strike 0 -12 0.03 whitenoise bandpass 4000 1q
     swell 0 0 0.12 'triangle 2100-420'
@@ -54,7 +55,7 @@ sfxDroneShoot() {
     once
 }
 
-clip sfxReload1 effect -20
+clip sfxReload1 effect -14
 sfxReload1() { # A pistol: the slide goes back and snaps home.
     clack 0 -3 1250
     swell 0.02 -12 0.1 whitenoise bandpass 2600 2q tremolo 70 70
@@ -64,18 +65,18 @@ sfxReload1() { # A pistol: the slide goes back and snaps home.
     once
 }
 
-clip sfxReload2 effect -20
+clip sfxReload2 effect -14
 sfxReload2() { # A pump gun: lower, slower and in two strokes.
     swell 0 -7 0.09 whitenoise bandpass 1400 1.5q tremolo 55 80
     clack 0.06 -2 760
-    swell 0.16 -7 0.09 whitenoise bandpass 1900 1.5q tremolo 65 80
+    swell 0.16 -5 0.09 whitenoise bandpass 1900 1.5q tremolo 65 80
     clack 0.23 0 980
-    blow 0.23 -7 170
+    blow 0.23 -4 170
     mix reverb 20 60 25
     once
 }
 
-clip sfxAtk1 effect -17
+clip sfxAtk1 effect -14
 sfxAtk1() { # A slash.
     swell 0 -4 0.09 whitenoise bandpass 2400 1.2q lowpass 7000
     swell 0.035 -3 0.13 whitenoise bandpass 4800 2q lowpass 9000
@@ -86,7 +87,7 @@ sfxAtk1() { # A slash.
     once
 }
 
-clip sfxAtk2 effect -17
+clip sfxAtk2 effect -14
 sfxAtk2() { # A stab.
     swell 0 -5 0.06 whitenoise bandpass 1600 1.2q lowpass 6000
     strike 0.035 -3 0.14 whitenoise bandpass 3300 1q lowpass 8000
@@ -97,19 +98,19 @@ sfxAtk2() { # A stab.
     once
 }
 
-clip sfxAtk3 effect -17
-sfxAtk3() { # Two quick cuts.
+clip sfxAtk3 effect -14
+sfxAtk3() { # Two quick cuts, the first the harder, since the kill is at once.
     swell 0 -4 0.07 whitenoise bandpass 3900 1.8q lowpass 9000
-    blow 0.025 -5 260
-    swell 0.09 -3 0.11 whitenoise bandpass 2700 1.6q lowpass 8000
-    blow 0.12 0 185
+    blow 0.025 0 260
+    swell 0.09 -5 0.11 whitenoise bandpass 2700 1.6q lowpass 8000
+    blow 0.12 -4 185
     strike 0.12 -13 0.75 'sine 4150-4050'
     strike 0.12 -16 0.6 'sine 2790-2720'
     mix reverb 20 60 30
     once
 }
 
-clip sfxBigExplore effect -16
+clip sfxBigExplore effect -14
 sfxBigExplore() { # Most of it is over in half a second, since bosses fire it as their cannon.
     strike 0 -4 0.2 whitenoise lowpass 5000
     strike 0 0 1.8 pinknoise lowpass 1700 overdrive 32 0 lowpass 3000
@@ -122,7 +123,7 @@ sfxBigExplore() { # Most of it is over in half a second, since bosses fire it as
 
 # Bodies
 
-clip sfxEnemyDie effect -18
+clip sfxEnemyDie effect -14
 sfxEnemyDie() { # A comic "hup" with no pain in it, because a freed hostage makes it too.
     local mouth=(equalizer 560 3q 14 equalizer 1050 4q 12 equalizer 2500 5q 8 highpass 160 lowpass 2600)
     swell 0 -13 0.06 pinknoise "${mouth[@]}"
@@ -133,7 +134,7 @@ sfxEnemyDie() { # A comic "hup" with no pain in it, because a freed hostage make
     once
 }
 
-clip sfxPlayerDie effect -17
+clip sfxPlayerDie effect -14
 sfxPlayerDie() {
     blow 0 0 190
     swell 0 -11 0.6 'sawtooth 520-65' lowpass 1300 tremolo 17 50
@@ -142,18 +143,18 @@ sfxPlayerDie() {
     once
 }
 
-clip dogAttack effect -17
-dogAttack() { # A snarl, and the teeth meeting.
-    swell 0 -2 0.2 'sawtooth 130-210' tremolo 38 90 overdrive 24 equalizer 900 2q 9 highpass 200 lowpass 2800
-    swell 0 -7 0.2 pinknoise bandpass 1700 1q tremolo 38 90
-    bark 0.06 -2 0.11 470
-    strike 0.17 0 0.06 whitenoise bandpass 2800 2q
-    blow 0.17 -2 240
+clip dogAttack effect -14
+dogAttack() { # A snarl, and the teeth meeting soon after, since it is played as the bite hurts.
+    swell 0 -2 0.1 'sawtooth 130-210' tremolo 38 90 overdrive 24 equalizer 900 2q 9 highpass 200 lowpass 2800
+    swell 0 -7 0.1 pinknoise bandpass 1700 1q tremolo 38 90
+    bark 0.02 -2 0.09 470
+    strike 0.07 0 0.06 whitenoise bandpass 2800 2q
+    blow 0.07 -2 240
     mix reverb 20 60 30
     once
 }
 
-clip dogBark effect -19
+clip dogBark effect -16
 dogBark() { # Unevenly spaced and pitched, so that the repeat is hard to hear.
     bark 0 0 0.15 450
     bark 0.27 -1 0.16 410
@@ -167,7 +168,7 @@ dogBark() { # Unevenly spaced and pitched, so that the repeat is hard to hear.
 
 # Warnings
 
-clip sfxAlram effect -17
+clip sfxAlram effect -14
 sfxAlram() { # Three rising whoops.
     local start
     for start in 0 0.3 0.6; do
@@ -178,7 +179,7 @@ sfxAlram() { # Three rising whoops.
     once
 }
 
-clip sfxTictoc effect -20
+clip sfxTictoc effect -15
 sfxTictoc() {
     local start
     for start in 0.002 0.502; do
@@ -195,16 +196,17 @@ sfxTictoc() {
 
 # Buttons and rewards
 
-clip sfxClickButton effect -22
-sfxClickButton() {
+clip sfxClickButton effect -15
+sfxClickButton() { # Its tone is held a moment, on the same glide, or it is all edge and sounds quieter than it is.
     strike 0 -10 0.02 whitenoise bandpass 3200 1q
     strike 0 0 0.16 'sine 620-1500'
+    swell 0 -3 0.045 'sine 620-795'
     strike 0 -6 0.12 'triangle 330-200'
     mix
     once
 }
 
-clip sfxEatItem effect -19
+clip sfxEatItem effect -14
 sfxEatItem() { # A bubble and a glint: brief, because pickups come in clusters.
     swell 0 0 0.07 'sine 440-1175'
     chime 0.05 -1 0.4 1760
@@ -212,7 +214,7 @@ sfxEatItem() { # A bubble and a glint: brief, because pickups come in clusters.
     once
 }
 
-clip sfxGetCoin effect -17
+clip sfxGetCoin effect -14
 sfxGetCoin() { # A handful of coins landing.
     clack 0 -9 2600
     chime 0 -3 0.4 1760
@@ -225,7 +227,7 @@ sfxGetCoin() { # A handful of coins landing.
     once
 }
 
-clip sfxGetItem effect -17
+clip sfxGetItem effect -14
 sfxGetItem() {
     swell 0 -9 0.08 'sine 290-700'
     score 0 0
@@ -234,7 +236,7 @@ sfxGetItem() {
     once
 }
 
-clip sfxWin effect -17
+clip sfxWin effect -14
 sfxWin() {
     score 0 0
     mix trim 0 1.9 fade h 0 1.9 0.8
@@ -243,33 +245,35 @@ sfxWin() {
 
 # Music
 
-clip winMusic effect -17
+clip winMusic effect -14
 winMusic() {
     score 0 0
     mix trim 0 4.8 fade h 0 4.8 1.2
     once
 }
 
-clip BGMusic music -25
+clip BGMusic music -21
 BGMusic() {
     score 0 0
     mix
-    loop '32 * 4 * 60 / 105' # 32 bars of 4 beats, at 105 a minute
+    loop '40 * 4 * 60 / 105' # 40 bars of 4 beats, at 105 a minute
 }
 
-clip levelMusic music -26
+clip levelMusic music -22
 levelMusic() {
     score 0 0
     mix
-    loop '32 * 4 * 60 / 112'
+    loop '40 * 4 * 60 / 112'
 }
 
 # The wheel's pointer slips off a peg.
-clip sfxWheelTick effect -28
-sfxWheelTick() {
-    strike 0 0 0.09 'sine 1250-950'
+clip sfxWheelTick effect -16
+sfxWheelTick() { # With a little body of plastic, and its tone held a moment as the button's is.
+    strike 0 0 0.16 'sine 1250-950'
+    swell 0 -3 0.03 'sine 1250-1187'
     strike 0 -7 0.05 'sine 2900'
     strike 0 -9 0.025 whitenoise bandpass 3500 1q
+    strike 0 -6 0.12 'triangle 420-260'
     mix
     once
 }
