@@ -1,0 +1,26 @@
+// The table of texts, and the one-language file that stands in when it is missing, with the lookups and the check
+// of their placeholders and colour tags.
+#include "FuzzHost.h"
+#include "core/text/Localization.h"
+
+using namespace game;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzHost();
+    const std::string_view bytes = TextOf(data, size);
+    if (Localization::LoadCSV(bytes)) {
+        const TextRow languages = Localization::KnownLanguages();
+        for (const std::string& language : languages) {
+            Localization::SetLanguage(language);
+            for (const auto& [key, texts] : Localization::Dictionary()) {
+                Localization::Get(key);
+                Localization::GetWithFormat(key);
+                Localization::Format(key, 1, "two", 3.5);
+            }
+        }
+        Localization::Testlanguage();
+    }
+    Localization::Set("English", bytes);
+    for (const auto& [key, text] : ParseKeyValues(bytes)) Localization::GetWithFormat("[" + key + "] " + text);
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The bodies of the publisher's replies: to the registration and the play log, and from the control endpoint.
+#include "FuzzHost.h"
+#include "services/publisher/API_PHP.h"
+#include "services/update/UpdateStatus.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string body{TextOf(data, size)};
+    game::API_PHP::ReadReply(body);
+    game::UpdateStatus::Parse(body);
+    return 0;
+}
