@@ -2,6 +2,7 @@
 // of their placeholders and colour tags.
 #include "FuzzHost.h"
 #include "core/text/Localization.h"
+#include "engine/text/Markup.h"
 
 using namespace game;
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& language : languages) {
             Localization::SetLanguage(language);
             for (const auto& [key, texts] : Localization::Dictionary()) {
-                Localization::Get(key);
+                engine::ParseMarkup(Localization::Get(key));
                 Localization::GetWithFormat(key);
                 Localization::Format(key, 1, "two", 3.5);
             }
