@@ -8,6 +8,8 @@ using namespace game;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzHost();
+    // Only the input is read: a table that holds no text does not bring in the game's own.
+    Localization::loadFunction = [](const std::string&) { return std::optional<std::string>{}; };
     const std::string_view bytes = TextOf(data, size);
     if (Localization::LoadCSV(bytes)) {
         const TextRow languages = Localization::KnownLanguages();
