@@ -22,7 +22,7 @@ void ReadRecords(std::string_view key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzHost();
-    auto values = platform::RemoteConfigClient::ParseValues(TextOf(data, size));
+    const auto values = platform::RemoteConfigClient::ParseValues(TextOf(data, size));
     if (!values) return 0;
     Host().remoteConfig.SetDefaults(*values);
     for (const auto& [key, text] : *values) {
