@@ -14,11 +14,25 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers -Wno-restrict)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The warnings that only g++ knows are turned off above.
+    add_compile_options(-Wno-unknown-warning-option)
+endif()
+
 if(VELKRANE_SANITIZE)
     # The instrumentation misleads the search for uninitialised values; the release build keeps that warning.
     add_compile_options(-fsanitize=${VELKRANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${VELKRANE_SANITIZE})
+endif()
+
+if(VELKRANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzers need clang: cmake --preset fuzz")
+    endif()
+    # Every layer reports its coverage, and only the fuzzers link libFuzzer's main. clang 14 cannot put the check of
+    # indirect calls into a coroutine that is also counted, so that one check is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

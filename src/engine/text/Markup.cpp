@@ -46,12 +46,18 @@ bool ApplyTag(std::u32string_view between, std::vector<Color>& open) {
 }  // namespace
 
 std::vector<Letter> ParseMarkup(std::string_view text) {
+    // The longest tag is color="#rrggbbaa". Longer stretches are not looked at, nor is each "<" before the same ">"
+    // searched anew, so that a text from outside costs no more than its length.
+    constexpr std::size_t kLongestTag = 32;
+    constexpr std::size_t kNone = std::u32string::npos;
     const std::u32string codes = platform::DecodeUtf8(text);
     std::vector<Letter> letters;
     std::vector<Color> open;
+    std::size_t nextClose = 0;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::size_t end = codes[i] == '<' ? codes.find('>', i) : std::u32string::npos;
-        if (end != std::u32string::npos && ApplyTag(codes.substr(i + 1, end - i - 1), open)) {
+        if (codes[i] == '<' && nextClose != kNone && nextClose <= i) nextClose = codes.find('>', i);
+        const std::size_t end = codes[i] == '<' ? nextClose : kNone;
+        if (end != kNone && end - i - 1 <= kLongestTag && ApplyTag(codes.substr(i + 1, end - i - 1), open)) {
             i = end;
         } else if (codes[i] >= ' ' || codes[i] == '\n') {
             letters.push_back({codes[i], open.empty() ? std::nullopt : std::optional{open.back()}});

@@ -4,10 +4,14 @@
 
 #include "core/util/Saturating.h"
 #include "services/remote/RemoteConfigController.h"
+#include "services/remote/RemoteJson.h"
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataRewardEnlessModel, requirePass, numReward)
+void from_json(const nlohmann::json& json, DataRewardEnlessModel& row) {
+    ReadNumber(json, "requirePass", row.requirePass);
+    ReadNumber(json, "numReward", row.numReward);
+}
 
 DataRewardEnless DataRewardEnless::Read() {
     return RemoteConfigController::GetJsonConfig<DataRewardEnless>("reward_enless_data").value_or(DataRewardEnless{});

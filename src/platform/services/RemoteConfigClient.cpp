@@ -86,15 +86,20 @@ bool RemoteConfigClient::IsCacheFresh(std::chrono::seconds cacheTime) const {
     return active.source == Md5Hex(url) && active.time <= now && active.time > now - cacheTime;
 }
 
-FetchStatus RemoteConfigClient::Accept(std::string_view json) {
+std::optional<RemoteConfigClient::Values> RemoteConfigClient::ParseValues(std::string_view json) {
     const std::optional<Json> object = ParseObject(json);
-    if (!object) {
+    return object ? std::optional{TextsOf(*object)} : std::nullopt;
+}
+
+FetchStatus RemoteConfigClient::Accept(std::string_view json) {
+    std::optional<Values> values = ParseValues(json);
+    if (!values) {
         Log::Warning("The remote configuration from {} is ignored: it is no JSON object",
                      url.empty() ? kSourceFile : "the server");
         return FetchStatus::Failure;
     }
     // An address may hold a password, so only its digest is stored.
-    fetched = Answer{.values = TextsOf(*object), .source = Md5Hex(url), .time = clock.UtcNow()};
+    fetched = Answer{.values = std::move(*values), .source = Md5Hex(url), .time = clock.UtcNow()};
     return FetchStatus::Success;
 }
 

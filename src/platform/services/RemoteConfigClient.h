@@ -27,6 +27,10 @@ public:
     RemoteConfigClient(const Settings& settings, const DataFolder& folder, const DeviceClock& clock, HttpClient& http,
                        Mailbox mailbox);
 
+    /// The texts of a fetched JSON object: a string as it stands, another value as JSON, and no null. Nothing for a
+    /// text that is no object, or that is nested too deeply.
+    static std::optional<Values> ParseValues(std::string_view json);
+
     void SetDefaults(Values values) { defaults = std::move(values); }
 
     /// The activated text, else the default, else null. It lasts until the next activation or change of defaults.

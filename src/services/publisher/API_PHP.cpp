@@ -37,13 +37,6 @@ Json ToJson(const EventLevelData& level) {
             {"feedback", level.feedback}};
 }
 
-std::optional<DataPost> ReadReply(const std::string& text) {
-    const auto reply = nlohmann::json::parse(text, nullptr, false);
-    const auto status = reply.find("status");
-    if (status == reply.end() || !status->is_number_integer()) return std::nullopt;
-    return DataPost{Saturated(status->get<std::int64_t>())};
-}
-
 void Post(std::string_view path, const std::string& content, const std::function<void(DataPost)>& onReply) {
     const std::string& server = Host().settings.publisherUrl;
     if (server.empty()) return;
@@ -78,6 +71,13 @@ std::string ExportJsonToPost(const DataPostModel& dataPost) {
     record.update(ToJson(dataPost));
     record["Data_Time_Play"] = std::move(levels);
     return platform::JsonText(record);
+}
+
+std::optional<DataPost> ReadReply(const std::string& text) {
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    const auto status = reply.find("status");
+    if (status == reply.end() || !status->is_number_integer()) return std::nullopt;
+    return DataPost{Saturated(status->get<std::int64_t>())};
 }
 
 std::string GetTimestamp(DateTime time) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/time/DateTime.h"
 #include "services/publisher/PublisherRecords.h"
 
@@ -11,6 +13,9 @@ void PosDataUser();
 void PosDataEvent(const DataPostModel& dataPost);
 
 std::string ExportJsonToPost(const DataPostModel& dataPost);
+
+/// The reply of either post. Nothing unless it is JSON with an integer "status".
+std::optional<DataPost> ReadReply(const std::string& text);
 
 /// "yyyyMMddHHmmssffff".
 std::string GetTimestamp(DateTime time);

@@ -2,10 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/remote/RemoteJson.h"
+
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataLevelConfigModel, level, damage_coefficient,
-                                                damage_coefficient_down, num_max_player_die)
+void from_json(const nlohmann::json& json, DataLevelConfigModel& row) {
+    ReadNumber(json, "level", row.level);
+    ReadNumber(json, "damage_coefficient", row.damage_coefficient);
+    ReadNumber(json, "damage_coefficient_down", row.damage_coefficient_down);
+    ReadNumber(json, "num_max_player_die", row.num_max_player_die);
+}
 
 std::optional<DataLevelConfigModel> DataLevelConfig::GetDataConfig(int level) const {
     const auto row = std::ranges::find(dataLevelConfig, level, &DataLevelConfigModel::level);

@@ -75,3 +75,26 @@ TEST(LanguagePanel, AChoiceReloadsHomeAndOutlivesTheRun) {
     game.Until("LanguagePanel");
     EXPECT_TRUE(game.Shows("Spanish  (Español)"));
 }
+
+TEST(Localization, TheCheckFindsBrokenColourTagsInTextsOfAnyLength) {
+    const std::string longText(200'000, 'a');
+    struct Case {
+        std::string cell;
+        bool isSound;
+    };
+    const BareGame game;
+    for (const auto& [cell, isSound] : {
+             Case{"<color=#ffd700>gold</color>", true},
+             {"< COLOR=#ffd700\n>gold</ COLOR>", true},
+             {"<color=#ffd700>" + longText + "</color>", true},
+             {"<color=#ffd700>gold</COLOR>", false},
+             {"<color=#ffd700>gold\n</color>", false},
+             {"<color=#ffd700>gold</color >", false},
+             {"<color=#ffd700>gold<b>", false},
+             {"gold</color>", false},
+             {"<color=" + longText + "</color>", false},
+         }) {
+        ASSERT_TRUE(Localization::LoadCSV("KEY,English\nk,\"" + cell + "\""));
+        EXPECT_EQ(Localization::Testlanguage(), isSound) << cell.substr(0, 40);
+    }
+}

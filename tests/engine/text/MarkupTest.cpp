@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "engine/text/Markup.h"
@@ -27,6 +29,14 @@ TEST(Markup, BrokenTagsAreShownAsTheyStand) {
                                "<color=red", "a</color>", "<b>", "<>", "<"}) {
         EXPECT_EQ(Shown(broken), broken);
     }
+}
+
+TEST(Markup, ALongTextFromOutsideCostsNoMoreThanItsLength) {
+    const std::string brackets(300'000, '<');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Shown(brackets + "<color=#ff0000>a"), brackets + "R");
+    EXPECT_EQ(Shown(brackets + "x>"), brackets + "x>");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{2});
 }
 
 }  // namespace

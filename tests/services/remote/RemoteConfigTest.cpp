@@ -1,4 +1,5 @@
 #include "core/app/GameController.h"
+#include "gameplay/display/DataRewardEnless.h"
 #include "platform/Platform.h"
 #include "services/remote/Remote.h"
 #include "support/BareGame.h"
@@ -66,6 +67,27 @@ TEST(RemoteConfig, StartUpSeesTheLastRunsValuesAndLaterReadsThisRuns) {
         EXPECT_EQ(GameController::Instance()->capingBaner, atStartUp) << file;
         EXPECT_EQ(kBannerCap(), later) << file;
     }
+}
+
+TEST(RemoteConfig, ANumberThatARecordCannotHoldSpoilsTheRecord) {
+    const LogCapture log;
+    const BareGame game{{.remote = {
+                             {"fraction", R"({"dataLevelConfig": [{"level": 7.9, "num_max_player_die": 2}]})"},
+                             {"real", R"({"dataLevelConfig": [{"level": 7, "num_max_player_die": 6.7e38}]})"},
+                             {"wide", R"({"dataLevelConfig": [{"level": 3000000000}]})"},
+                             {"unsigned", R"({"dataLevelConfig": [{"level": 18446744073709551615}]})"},
+                             {"float", R"({"dataLevelConfig": [{"level": 7, "damage_coefficient": 1e39}]})"},
+                             {"row", R"({"dataLevelConfig": [7]})"},
+                             {"tiers", R"({"data": [{"requirePass": 1, "numReward": 6.6e38}]})"},
+                         }}};
+    EXPECT_EQ(RemoteConfigController::GetJsonConfig<DataLevelConfig>("fraction")->GetDataConfig(7)->num_max_player_die,
+              2);
+    for (const char* key : {"real", "wide", "unsigned", "float", "row"}) {
+        EXPECT_FALSE(RemoteConfigController::GetJsonConfig<DataLevelConfig>(key)) << key;
+    }
+    EXPECT_FALSE(RemoteConfigController::GetJsonConfig<DataRewardEnless>("tiers"));
+    EXPECT_THAT(log.Lines(), testing::Each(testing::StartsWith("GetJsonConfig Data")));
+    EXPECT_EQ(log.Lines().size(), 6u);
 }
 
 TEST(RemoteConfig, TheServerIsAskedAgainOnlyAfterSixHours) {
