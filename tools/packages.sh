@@ -8,7 +8,7 @@ game_packages=(
     fonts-inter libgl1 libegl1 libgl1-mesa-dri ca-certificates
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chrony)
-ci_packages=(clang-format-19 xvfb xauth xdotool sqlite3)
+ci_packages=(clang-format-19 clang-tidy-19 xvfb xauth xdotool sqlite3)
 sound_packages=(sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm)
 
 install_packages() {
