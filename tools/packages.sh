@@ -8,7 +8,7 @@ game_packages=(
     fonts-inter libgl1 libegl1 libgl1-mesa-dri ca-certificates
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chrony)
-ci_packages=(clang-format-19 xvfb xauth xdotool sqlite3)
+ci_packages=(clang-format-19 clang-tidy-19 xvfb xauth xdotool sqlite3)
 # clang 14 with its runtime, which holds libFuzzer.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 sound_packages=(sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm python3-numpy)

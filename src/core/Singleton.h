@@ -24,6 +24,10 @@ protected:
         return true;
     }
 
+private:
+    friend T;
+    Singleton() = default;
+
     static inline Ref<T> instance;
 };
 

@@ -115,7 +115,8 @@ void Engine::Pause() {
 }
 
 void Engine::Resume() {
-    if (pauses == 0 || --pauses > 0) return;
+    if (pauses == 0) return;
+    if (--pauses > 0) return;
     services->input.Reset();
     NotifyPause(false);
 }

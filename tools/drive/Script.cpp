@@ -111,7 +111,8 @@ void RunScript(Driver& driver, std::istream& commands, std::ostream& answers) {
         const std::string_view command = line.substr(0, line.find(' '));
         try {
             const Json answer = Run(driver, command, Arguments{line.substr(command.size())});
-            if (!answer.is_null()) answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            if (!answer.is_null())
+                answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
         } catch (const engine::BadValue& expected) {
             throw Failure(fmt::format("line {}: {}: expected {}", number, line, expected.what()));
         } catch (const std::runtime_error& failure) {

@@ -31,7 +31,7 @@ bool IsCalled(const Object& object, const std::string& name) {
 std::optional<Vec2> ExposedPoint(const Widget& widget) {
     const Object& object = widget.GetObject();
     for (const Vec2& spot : {Vec2{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}}) {
-        const Vec2 point = object.ToWorld()(object.Box().At(spot));
+        Vec2 point = object.ToWorld()(object.Box().At(spot));
         if (widget.ActsAt(point)) return point;
     }
     return std::nullopt;

@@ -31,7 +31,11 @@ std::string_view TakeUpTo(std::string_view& file, std::string_view stops) {
 /// From just after the opening quote to just after the closing one.
 std::string TakeQuoted(std::string_view& file) {
     std::string cell{TakeUpTo(file, "\"")};
-    while (Take(file, '"') && Take(file, '"')) cell.append(1, '"').append(TakeUpTo(file, "\""));
+    // A doubled quote stands for one; a single one closes the cell.
+    while (Take(file, '"')) {
+        if (!Take(file, '"')) break;
+        cell.append(1, '"').append(TakeUpTo(file, "\""));
+    }
     return Replaced(std::move(cell), "\r", "\n");
 }
 

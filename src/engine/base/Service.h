@@ -6,13 +6,13 @@ namespace engine {
 template <class T>
 class Service {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     static T& Instance() { return *static_cast<T*>(instance); }
 
 private:
     friend T;
+
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     Service() { instance = this; }
     ~Service() { instance = nullptr; }

@@ -31,6 +31,7 @@ public:
     explicit Static(const T& initial) : initial(initial), value(initial) {}
     Static(const Static&) = delete;
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): by value, so that a string is moved in
     Static& operator=(T newValue) {
         value = std::move(newValue);
         return *this;

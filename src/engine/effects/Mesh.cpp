@@ -17,6 +17,7 @@ void Mesh::Draw(Painter& painter) const {
     if (corners.empty()) return;
 
     std::vector<Vertex> shape;
+    shape.reserve(vertices.size());
     for (const Vec2& position : vertices) shape.push_back({.position = position});
     painter.DrawTriangles(nullptr, shape, corners);
 }

@@ -1,5 +1,7 @@
 #include "engine/input/Widget.h"
 
+#include <ranges>
+
 #include "engine/render/Stacking.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
@@ -10,11 +12,11 @@ REGISTER_COMPONENT(Widget);
 
 Widget::Hit Widget::At(Vec2 point) {
     const std::vector<Stacked> stack = StackingOrder();
-    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
-        if (!entry->onCanvas || !entry->blocksInput || !entry->clip.Contains(point)) continue;
-        const Ref<Widget> widget = entry->object->Get<Widget>();
+    for (const Stacked& entry : std::views::reverse(stack)) {
+        if (!entry.onCanvas || !entry.blocksInput || !entry.clip.Contains(point)) continue;
+        const Ref<Widget> widget = entry.object->Get<Widget>();
         if (widget && widget->IsLive() && widget->Contains(point)) {
-            return {widget, entry->interactable && widget->interactable};
+            return {widget, entry.interactable && widget->interactable};
         }
     }
     return {};

@@ -15,7 +15,7 @@ void NavAgent::Bind(Fields& fields) {
     fields.Read("stoppingDistance", stoppingDistance);
 }
 
-void NavAgent::SetDestination(Vec2 goal, Callback<bool> handler) {
+void NavAgent::SetDestination(Vec2 goal, const Callback<bool>& handler) {
     destination = goal;
     onArrival = handler;
     Reground();

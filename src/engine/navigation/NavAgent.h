@@ -21,7 +21,7 @@ public:
     /// only ever told in the agent's own frame, while it is not paused and time runs. So a handler never runs inside
     /// this call, and one that keeps asking for the impossible is answered once a frame.
     /// The handler, which learns whether the goal was reached, runs before the signal.
-    void SetDestination(Vec2 goal, Callback<bool> handler = {});
+    void SetDestination(Vec2 goal, const Callback<bool>& handler = {});
     /// Forgets the destination and ends a pause. Nobody is told.
     void Stop();
     void Pause() { isPaused = true; }

@@ -20,6 +20,7 @@ RoutineHandle Scheduler::Start(Routine routine, const Component* host) {
 
 void Scheduler::ResumeDue() {
     // By index, because a routine may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         const Routine::Frame frame = routines[i].frame;
         Contain([&] {
@@ -29,6 +30,8 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::ResumeEndOfFrame() {
+    // By index, because a routine may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         const Routine::Frame frame = routines[i].frame;
         if (frame.promise().wait.atEndOfFrame && !frame.promise().IsOver()) Contain([&] { Resume(frame); });

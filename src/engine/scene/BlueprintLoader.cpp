@@ -2,6 +2,8 @@
 #include <cctype>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/scene/Blueprint.h"
@@ -33,7 +35,7 @@ struct Styles {
     static Styles Load(const std::string& folder) {
         Styles styles;
         for (const std::string& file : Assets::Instance().List(folder, ".xml")) {
-            for (Element& style : Element::Read(folder + "/" + file + ".xml").children) {
+            for (Element& style : Element::Read(fmt::format("{}/{}.xml", folder, file)).children) {
                 const Attribute* name = style.Find("name");
                 if (!name || !styles.byName.emplace(name->value, style).second) {
                     throw LoadError(style.origin, "a style needs a name of its own");

@@ -77,6 +77,8 @@ private:
     /// Calls the components that are live and have begun, in the order in which they became live.
     template <class Call>
     void ForEachLive(Call call) {
+        // By index, because a call may make more components live; those wait for the next round.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = live.size(); i < count; ++i) {
             Component* component = live[i].Get();
             if (component && component->live && component->begun) Contain([&] { call(*component); });

@@ -32,7 +32,7 @@ public:
     /// The same, returning a component of the copy's root.
     template <class T>
     Ref<T> Create(Object* parent = nullptr, std::optional<Placement> placement = {}) const {
-        const Ref<Object> root = Create(parent, placement);
+        const Ref<Object> root = Create(parent, std::move(placement));
         if (root && !root->Get<T>()) FailWithout(*root, typeid(T));
         return root ? root->Get<T>() : Ref<T>{};
     }

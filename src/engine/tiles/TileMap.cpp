@@ -106,7 +106,8 @@ std::vector<Rect> TileMap::SolidRects() const {
             Cell end{x + 1, y + 1};
             while (isLeft(y, end.x, end.x + 1)) ++end.x;
             while (isLeft(end.y, x, end.x)) ++end.y;
-            for (int row = y; row < end.y; ++row) std::fill_n(merged.begin() + row * columns + x, end.x - x, true);
+            for (int row = y; row < end.y; ++row)
+                std::fill_n(merged.begin() + (static_cast<std::ptrdiff_t>(row) * columns) + x, end.x - x, true);
             rects.push_back({CellToWorld({x, y}), CellToWorld(end)});
         }
     }

@@ -57,6 +57,7 @@ void Tweener::KillAll(Lifetime target) {
 
 void Tweener::Advance() {
     // By index, because a callback may add tweens; those start with the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         if (TweenState& tween = *tweens[i]; tween.IsAlive()) Contain([&] { tween.Advance(); });
     }

@@ -71,7 +71,7 @@ std::optional<Vec2> PlayerController::FindTargetPoint(Vec2 pointIntent) const {
     if (map.PointIsValid(pointIntent)) return pointIntent;
 
     for (int i = 0; i < kTargetTries; ++i) {
-        const Vec2 candidate = pointIntent + Random::InsideUnitSphere() * rangeMove;
+        Vec2 candidate = pointIntent + Random::InsideUnitSphere() * rangeMove;
         if (map.PointIsValid(candidate)) return candidate;
     }
     return std::nullopt;

@@ -21,6 +21,7 @@ bool HasCharacterToUnlock() {
 
 std::vector<int> ExcludedKinds() {
     std::vector<int> kinds;
+    kinds.reserve(std::size(kQuestSlots) + 1);
     for (const Stored<int>& kind : kQuestSlots) kinds.push_back(kind());
     // A quest that cannot be completed would hold its slot for ever.
     if (!HasCharacterToUnlock()) kinds.push_back(static_cast<int>(QuestEnum::Unlock_New_X_Character));
