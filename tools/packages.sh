@@ -7,7 +7,9 @@ game_packages=(
     libfmt-dev libspdlog-dev libcli11-dev libmd-dev
     fonts-inter libgl1 libegl1 libgl1-mesa-dri ca-certificates
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev chrony)
+# The network time tests talk to chrony's server, which is unpacked into build/ rather than installed, so that it does
+# not take the place of the system's own time service. These are the libraries that it needs.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libnettle8 libgnutls30 libcap2 libseccomp2)
 ci_packages=(clang-format-19 clang-tidy-19 xvfb xauth xdotool sqlite3)
 # clang 14 with its runtime, which holds libFuzzer.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
@@ -25,4 +27,23 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
     "${as_root[@]}" apt-get update >&2 </dev/null
     "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >&2 </dev/null
+}
+
+# Unpacks a package's files into a folder, without installing it.
+unpack_package() {
+    local package=$1 folder=$2 scratch
+    [[ -d $folder ]] && return 0
+    scratch=$(mktemp -d)
+    # apt fetches as its own user where it can.
+    if ((EUID == 0)); then chown _apt "$scratch" 2>/dev/null || true; fi
+    if ! (cd "$scratch" && apt-get download "$package" >&2 </dev/null); then
+        local as_root=()
+        ((EUID == 0)) || as_root=(sudo)
+        "${as_root[@]}" apt-get update >&2 </dev/null
+        (cd "$scratch" && apt-get download "$package" >&2 </dev/null)
+    fi
+    mkdir -p "$folder.part"
+    dpkg-deb -x "$scratch"/"$package"_*.deb "$folder.part"
+    mv "$folder.part" "$folder"
+    rm -rf "$scratch"
 }

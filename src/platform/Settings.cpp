@@ -155,6 +155,14 @@ void ReadSettingsFile(const std::string& path, Program program, Settings& settin
     std::istringstream text(ReadFile(path).value_or(""));
     try {
         Options(settings, program).parse_from_stream(text);
+    } catch (const CLI::ConfigError& error) {
+        // The library names an unknown key, or a [section], as "INI was not able to parse KEY" or "... SECTION.++".
+        constexpr std::string_view kUnknown = "INI was not able to parse ";
+        std::string_view item = error.what();
+        if (!item.starts_with(kUnknown)) throw StartupError(fmt::format("{}: {}", path, error.what()));
+        item.remove_prefix(kUnknown.size());
+        if (item.ends_with(".++")) item.remove_suffix(3);
+        throw StartupError(fmt::format("{}: \"{}\" is not one of the settings (see --help)", path, item));
     } catch (const CLI::Error& error) {
         throw StartupError(fmt::format("{}: {}", path, error.what()));
     }

@@ -62,10 +62,22 @@ TEST_F(SettingsTest, ABadFlagIsNamed) {
 }
 
 TEST_F(SettingsTest, ABadFileIsNamed) {
-    for (const char* text : {"colour = 3", "size = \"big\"", "not toml at all", "offline = 'perhaps'", "help = true",
-                             "version = true", "data-dir = \"/elsewhere\"", "[window]\nsize = \"540x960\""}) {
+    for (const char* text : {"size = \"big\"", "not toml at all", "offline = 'perhaps'", "help = true",
+                             "version = true", "data-dir = \"/elsewhere\""}) {
         folder.Write("settings.toml", text);
         EXPECT_THAT([&] { Parse({}); }, ThrowsMessage<StartupError>(HasSubstr("settings.toml"))) << text;
+    }
+}
+
+TEST_F(SettingsTest, AnUnknownKeyInTheFileIsNamedAsItStands) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (auto [text, message] : {Case{"colour = 3", "settings.toml: \"colour\" is not one of the settings"},
+                                 {"[window]\nsize = \"540x960\"", "settings.toml: \"window"}}) {
+        folder.Write("settings.toml", text);
+        EXPECT_THAT([&] { Parse({}); }, ThrowsMessage<StartupError>(HasSubstr(message))) << text;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kChronyd = "/usr/sbin/chronyd";
+constexpr const char* kChronyd = VELKRANE_CHRONYD;
 
 platform::Endpoint FreePort() { return FakeTimeServer().Address(); }
 

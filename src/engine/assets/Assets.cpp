@@ -6,13 +6,17 @@
 #include <sstream>
 
 #include "engine/assets/LoadError.h"
+#include "platform/StartupError.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 AssetFolders AssetFolders::BesideProgram() {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) throw platform::StartupError("the game cannot find its own folder: " + error.message());
+    const fs::path folder = program.parent_path();
     return {{folder / "assets"}, folder / "bitmaps"};
 }
 
