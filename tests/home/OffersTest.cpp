@@ -60,7 +60,7 @@ public:
     }
 
     void Win() {
-        QuietLevel::KillGuards();
+        KillGuards();
         RunUntil([this] { return std::ranges::count(Popups(), "EndGameBox") > 0; }, 10);
     }
 

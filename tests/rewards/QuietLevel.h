@@ -3,8 +3,7 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/scene/GamePlayController.h"
+#include "support/LevelMoves.h"
 #include "support/TestGame.h"
 
 /// A game that has just entered a level, with no boosts, offers or interstitials in the way.
@@ -18,12 +17,6 @@ public:
         game::GameController::Instance()->gameMode = mode;
         if (!game::Context::IsChangingScene()) game::Context::FadeTo("Games");
         Until("Games");
-    }
-
-    static game::GamePlayController& Level() { return *game::GamePlayController::Instance(); }
-
-    static void KillGuards() {
-        for (const auto& guard : std::vector(Level().listEnemies)) guard->WasKilled();
     }
 
     /// Runs until the end box has begun to appear.
