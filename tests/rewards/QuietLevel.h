@@ -27,14 +27,10 @@ public:
 
     bool Offers(const std::string& button) const { return std::ranges::count(Buttons(), button) > 0; }
 
-    /// Taps the widget in that field, and at once its place twice more.
+    /// Waits for the widget in that field, and then hammers it.
     void Hammer(const std::string& name) {
         ASSERT_TRUE(RunUntil([&] { return Offers(name); }, 10)) << name;
-        for (const Target& target : Targets()) {
-            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
-            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
-            return;
-        }
+        TestGame::Hammer(name);
     }
 
 private:
