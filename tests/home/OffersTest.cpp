@@ -41,16 +41,6 @@ public:
         Tap(entry);
     }
 
-    /// Taps the widget in that field, and its place twice more.
-    void Hammer(const std::string& name) {
-        for (const Target& target : Targets()) {
-            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
-            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
-            return;
-        }
-        FAIL() << name << " cannot be hit";
-    }
-
     /// Enters the level with the character on trial, or without it.
     void AnswerTryOut(const std::string& button) {
         Tap("btPlay");
@@ -60,7 +50,7 @@ public:
     }
 
     void Win() {
-        QuietLevel::KillGuards();
+        KillGuards();
         RunUntil([this] { return std::ranges::count(Popups(), "EndGameBox") > 0; }, 10);
     }
 

@@ -49,15 +49,11 @@ class DailyGame : public TestGame, public Referable {
 public:
     explicit DailyGame(GameSetup setup) : TestGame(WithoutOffers(std::move(setup))) { Until("MainHome"); }
 
-    /// Taps the widget in that field, and at once its place again and the back key.
+    /// Waits for the widget in that field, hammers it, and then presses the back key too.
     void Hammer(const std::string& name) {
         ASSERT_TRUE(RunUntil([&] { return std::ranges::count(Buttons(), name) > 0; }, 10)) << name;
         Wait(0.4);
-        for (const Target& target : Targets()) {
-            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
-            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
-            break;
-        }
+        TestGame::Hammer(name);
         if (Ad() == "none") Back();
     }
 

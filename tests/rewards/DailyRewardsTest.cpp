@@ -247,7 +247,7 @@ TEST(DailyQuest, AListOfUsedItemsThatIsBrokenOrLeavesNothingCountsAsEmpty) {
 
 TEST(DailyQuest, AWonLevelAddsOnlyTheItemsOfTheDay) {
     QuietLevel game{{.save = QuestAt(4)}};
-    game.Level().itemsPlayerEat = {{Glove, 2}, {Candy, 3}};
+    LevelOnScreen().itemsPlayerEat = {{Glove, 2}, {Candy, 3}};
     game.Win();
     game.Until("EndGameBox");
     EXPECT_EQ(DailyQuestController::CurProgress(), 6);

@@ -3,8 +3,7 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/scene/GamePlayController.h"
+#include "support/LevelMoves.h"
 #include "support/TestGame.h"
 
 /// A game that has just entered a level, with no boosts, offers or interstitials in the way.
@@ -20,12 +19,6 @@ public:
         Until("Games");
     }
 
-    static game::GamePlayController& Level() { return *game::GamePlayController::Instance(); }
-
-    static void KillGuards() {
-        for (const auto& guard : std::vector(Level().listEnemies)) guard->WasKilled();
-    }
-
     /// Runs until the end box has begun to appear.
     void Win() {
         KillGuards();
@@ -34,14 +27,10 @@ public:
 
     bool Offers(const std::string& button) const { return std::ranges::count(Buttons(), button) > 0; }
 
-    /// Taps the widget in that field, and at once its place twice more.
+    /// Waits for the widget in that field, and then hammers it.
     void Hammer(const std::string& name) {
         ASSERT_TRUE(RunUntil([&] { return Offers(name); }, 10)) << name;
-        for (const Target& target : Targets()) {
-            if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
-            for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
-            return;
-        }
+        TestGame::Hammer(name);
     }
 
 private:

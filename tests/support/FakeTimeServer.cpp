@@ -33,11 +33,6 @@ FakeTimeServer::~FakeTimeServer() {
     shutdown(udp.Get(), SHUT_RD);
 }
 
-void FakeTimeServer::SetAnswer(std::optional<Datagram> datagram) {
-    const std::scoped_lock lock(mutex);
-    answer = std::move(datagram);
-}
-
 std::vector<Datagram> FakeTimeServer::Requests() const {
     const std::scoped_lock lock(mutex);
     return requests;

@@ -21,7 +21,6 @@ public:
     ~FakeTimeServer();
 
     const platform::Endpoint& Address() const { return address; }
-    void SetAnswer(std::optional<Datagram> datagram);
     std::vector<Datagram> Requests() const;
 
 private:
@@ -30,7 +29,7 @@ private:
     platform::FileDescriptor udp;
     platform::Endpoint address;
     mutable std::mutex mutex;
-    std::optional<Datagram> answer;
+    const std::optional<Datagram> answer;
     std::vector<Datagram> requests;
     std::jthread thread;
 };

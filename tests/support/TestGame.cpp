@@ -52,6 +52,15 @@ TestGame::TestGame(const GameSetup& setup)
 
 bool TestGame::Shows(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
 
+void TestGame::Hammer(const std::string& name) {
+    for (const Target& target : Targets()) {
+        if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;
+        for (int tap = 0; tap < 3; ++tap) TapScreen(target.point);
+        return;
+    }
+    ADD_FAILURE() << name << " cannot be hit";
+}
+
 std::vector<std::string> TestGame::Events(const std::string& name) const {
     std::vector<std::string> events;
     std::istringstream lines(data.Read("analytics.jsonl"));

@@ -44,6 +44,9 @@ public:
 
     bool Shows(const std::string& text) const;
 
+    /// Taps the widget in that field, and at once its place twice more: a player who cannot wait. It must be there.
+    void Hammer(const std::string& name);
+
     /// The lines of analytics.jsonl for that event, so far.
     std::vector<std::string> Events(const std::string& name) const;
 

@@ -3,10 +3,8 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/loading/Context.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/scene/GamePlayController.h"
 #include "support/BareGame.h"
+#include "support/LevelMoves.h"
 
 /// An open yard whose two guards keep far from the start, the three pickup spots and the three hostage spots.
 inline std::string Yard(std::string_view settings) {
@@ -49,12 +47,6 @@ public:
         game::GameController::Instance()->gameMode = mode;
         game::Context::FadeTo("Games");
         Until("Games");
-        return *game::GamePlayController::Instance();
+        return LevelOnScreen();
     }
 };
-
-inline void KillGuards() {
-    for (const auto& guard : std::vector(game::GamePlayController::Instance()->listEnemies)) guard->WasKilled();
-}
-
-inline void KillPlayer() { game::GamePlayController::Instance()->playerController->HitDam(1000); }

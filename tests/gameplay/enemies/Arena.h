@@ -5,10 +5,8 @@
 #include "core/loading/Context.h"
 #include "engine/audio/Mixer.h"
 #include "engine/physics/Physics.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/scene/GamePlayController.h"
 #include "support/BareGame.h"
+#include "support/LevelMoves.h"
 
 struct ArenaSetup {
     std::string enemies;
@@ -44,7 +42,7 @@ public:
                            size);
     }
 
-    game::GamePlayController& Controller() const { return *game::GamePlayController::Instance(); }
+    game::GamePlayController& Controller() const { return LevelOnScreen(); }
     game::PlayerController& Player() const { return *Controller().playerController; }
     game::EnemyController& Enemy(int index = 0) const { return *Controller().cache_listEnemies.at(index); }
 

@@ -72,7 +72,7 @@ TEST(EndGameBox, TheFirstLevelsLeadIntoTheNextForOnePlaysEnergy) {
     game.Until("EndGameBox");
     game.Hammer("collectBtn");
     game.Until("Games");
-    EXPECT_EQ(game.Level().currentLevelValue, 3);
+    EXPECT_EQ(LevelOnScreen().currentLevelValue, 3);
     EXPECT_EQ(DataManager::Energy(), energy - DataManager::EnergyForPlay());
 }
 
@@ -83,7 +83,7 @@ TEST(EndGameBox, KeysAreStoredOnceEvenWhenItIsLeftWhileAppearing) {
         setup.folder = &folder;
         {
             QuietLevel game{setup};
-            game.Level().AddItemPlayerEat(TypeItem::Key, 1);
+            LevelOnScreen().AddItemPlayerEat(TypeItem::Key, 1);
             game.Win();
             if (!quits) {
                 game.Wait(0.2);

@@ -9,11 +9,11 @@ namespace {
 
 GameSetup WithGems(int gems) { return {.save = {{"GEM", gems}, {"frist_time_play_game", 0}}}; }
 
-PlayerController& Player() { return *QuietLevel::Level().playerController; }
+PlayerController& Player() { return *LevelOnScreen().playerController; }
 
 void Die(QuietLevel& game) {
     const auto isDead = [] {
-        Player().HitDam(1000);
+        KillPlayer();
         return Player().isDie;
     };
     ASSERT_TRUE(game.RunUntil(isDead, 10));
@@ -79,7 +79,7 @@ TEST(ReplayBox, DecliningWaitsForTheCountdownAndLeadsHome) {
 TEST(ReplayBox, DecliningEndsAnEndlessRunWithItsResults) {
     QuietLevel game{WithGems(5), GameMode::Endless};
     const int coins = DataManager::Coin();
-    game.KillGuards();
+    KillGuards();
     game.Wait(4);
     Die(game);
     game.Back();
