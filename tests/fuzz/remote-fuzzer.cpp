@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RemoteList list{key, "1.2.3"};
         list();
         list.Leading();
-        list.AtLeast(3);
         ReadRecords(key);
     }
     ReadRecords("data_level_config_2");

@@ -28,9 +28,4 @@ std::vector<int> RemoteList::Leading() const {
     return LeadingNumbers(RemoteConfigController::GetStringConfig(key, fallback));
 }
 
-std::vector<int> RemoteList::AtLeast(std::size_t count) const {
-    const auto numbers = (*this)();
-    return numbers && numbers->size() >= count ? *numbers : LeadingNumbers(fallback);
-}
-
 }  // namespace game

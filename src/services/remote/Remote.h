@@ -44,9 +44,6 @@ struct RemoteList {
     /// The numbers before the first piece that is none.
     std::vector<int> Leading() const;
 
-    /// For a reader that needs so many numbers: a list that is broken or shorter gives the default.
-    std::vector<int> AtLeast(std::size_t count) const;
-
     std::string_view key;
     std::string_view fallback;
 };

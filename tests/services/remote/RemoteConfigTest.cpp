@@ -44,11 +44,9 @@ TEST(RemoteConfig, ATextThatDoesNotConvertGivesTheDefault) {
     }
 }
 
-TEST(RemoteConfig, DivisorsAndListsThatCannotServeGiveTheDefault) {
-    const BareGame game{{.remote = {{"zero", "0"}, {"short", "1.2"}, {"broken", "1.x.3"}}}};
+TEST(RemoteConfig, ADivisorOfZeroOrABrokenListGivesTheDefault) {
+    const BareGame game{{.remote = {{"zero", "0"}, {"broken", "1.x.3"}}}};
     EXPECT_EQ((RemoteDivisor<int>{"zero", 2}()), 2);
-    EXPECT_THAT((RemoteList{"short", "7.8.9"}.AtLeast(2)), testing::ElementsAre(1, 2));
-    EXPECT_THAT((RemoteList{"short", "7.8.9"}.AtLeast(3)), testing::ElementsAre(7, 8, 9));
     EXPECT_EQ((RemoteList{"broken", "7"}()), std::nullopt);
     EXPECT_EQ((Remote<int>{"delay_show_initi_ads", 1}()), 90) << "the installed default wins over the caller's";
 }
