@@ -14,7 +14,9 @@ REGISTER_COMPONENT(RewardIAPBox);
 
 namespace {
 
-constexpr float kLoneItemScale = 1.5f;
+constexpr float kLoneItemScale = 1.6f;
+/// How much smaller the panel is around a lone item.
+constexpr Vec2 kLonePanelShrink{110, 90};
 
 Routine FlyUp(IAPPack::Items items, Vec2 from) {
     for (const auto& entry : items) {
@@ -39,7 +41,7 @@ void RewardIAPBox::Show(const IAPPack& pack, bool isClaimDailyIap) {
     HideRows();
     IAPPack::Items items = pack.Listed(isClaimDailyIap);
     for (const auto& entry : items) GetElement().Init(entry.item, entry.amount);
-    contentPool->SetScale(items.size() == 1 ? kLoneItemScale : 1);
+    FitTo(items.size());
 
     if (pack.type == TypePackIAP::ROMOVE_ADS) items.clear();
     // The effects' controller runs the flight, since a long one outlasts the box.
@@ -52,6 +54,14 @@ void RewardIAPBox::Show(const IAPPack& pack, bool isClaimDailyIap) {
 void RewardIAPBox::ShowByWatchVideo(int value) {
     HideRows();
     GetElement().Init(TypeItem::Coin, value);
+    FitTo(1);
+}
+
+void RewardIAPBox::FitTo(size_t count) {
+    if (!panelSize) panelSize = mainPanel->Size();
+    const bool isLone = count == 1;
+    contentPool->SetScale(isLone ? kLoneItemScale : 1);
+    mainPanel->SetSize(isLone ? *panelSize - kLonePanelShrink : *panelSize);
 }
 
 void RewardIAPBox::ActionDoOff() {

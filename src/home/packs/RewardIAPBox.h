@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/popups/ShrinkingBox.h"
 
 namespace engine {
@@ -30,6 +32,8 @@ protected:
 
 private:
     void HideRows() const;
+    /// A lone item is drawn larger, in a smaller panel, so that it does not stand in an empty box.
+    void FitTo(size_t count);
     ElementReceverIAP& GetElement();
 
     static inline Ref<RewardIAPBox> instance;
@@ -38,6 +42,7 @@ private:
     Template rewardTemplate;
     std::vector<Ref<ElementReceverIAP>> rewardsPool;
     Ref<Button> claimBtn;
+    std::optional<Vec2> panelSize;
 };
 
 }  // namespace game
