@@ -8,6 +8,8 @@
 #include "engine/tiles/TileMap.h"
 #include "engine/tiles/TiledFile.h"
 #include "gameplay/bosses/Boss3.h"
+#include "gameplay/enemies/CameraObject.h"
+#include "gameplay/enemies/DogEnemy.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/pickups/DropItem.h"
 
@@ -15,6 +17,17 @@ namespace check {
 namespace {
 
 using namespace game;
+
+/// Nobody may see the start for this long: the player's entrance, and a moment to look round.
+constexpr float kEntranceSeconds = 3;
+/// Units a second, at a walk. A slow guard walks at half of it.
+constexpr float kGuardSpeed = 0.7f;
+constexpr int kSlowGuard = 1;
+constexpr float kGuardTurnSpeed = 200;
+/// A guard's notice: its cone and this many degrees to either side of it, and at arm's length all round.
+constexpr float kSightMargin = 5;
+/// A camera first turns to one side, in 2 seconds, and then sweeps back to the other in 8.
+constexpr float kCameraSweep = 80;
 
 /// One level, standing in the scene but not started.
 class LevelCheck {
@@ -33,7 +46,9 @@ public:
         CheckContents();
         const bool canEnter = level.NavMap().Graph().CanWalk(start - Vec2{0, 1}, start);
         if (!Expect(canEnter, "the start, and the unit below it, must be walkable")) return;
-        Expect(IsClosed(*walls->GetObject().Get<TileMap>()), "the play area is open beyond the limits");
+        const TileMap& tiles = *walls->GetObject().Get<TileMap>();
+        if (!Expect(IsClosed(tiles), "the play area is open beyond the limits")) return;
+        CheckCorridors(tiles);
         CheckReach();
         for (const auto& boss : root.GetAllInChildren<Boss>()) CheckBoss(*boss);
         CheckStartIsUnseen({walls->GetObject().layer});
@@ -78,6 +93,41 @@ private:
         return true;
     }
 
+    /// The cells inside the limits that can be reached from the start.
+    std::vector<Cell> PlayArea(const TileMap& walls) const {
+        std::vector<Cell> area;
+        std::vector<Cell> frontier{Cell(start / TileMap::kCellSize)};
+        std::set<std::pair<int, int>> seen;
+        while (!frontier.empty()) {
+            const Cell cell = frontier.back();
+            frontier.pop_back();
+            if (walls.HasTile(cell) || !seen.emplace(cell.x, cell.y).second) continue;
+            if (!level.Limits().Contains(walls.CellToWorld(cell) + TileMap::kCellSize / 2)) continue;
+            area.push_back(cell);
+            for (const Cell& step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) frontier.push_back(cell + step);
+        }
+        return area;
+    }
+
+    /// Every floor cell lies in a square of 2 by 2 floor cells, so that no gap is narrower than 2 tiles; a doorway of 2
+    /// passes.
+    void CheckCorridors(const TileMap& walls) {
+        const auto isOpenSquare = [&](Cell corner) {
+            return !walls.HasTile(corner) && !walls.HasTile(corner + Cell{1, 0}) &&
+                   !walls.HasTile(corner + Cell{0, 1}) && !walls.HasTile(corner + Cell{1, 1});
+        };
+        std::vector<Cell> narrow;
+        for (const Cell& cell : PlayArea(walls)) {
+            const bool isWide = isOpenSquare(cell) || isOpenSquare(cell - Cell{1, 0}) ||
+                                isOpenSquare(cell - Cell{0, 1}) || isOpenSquare(cell - Cell{1, 1});
+            if (!isWide) narrow.push_back(cell);
+        }
+        std::ranges::sort(narrow, {}, [&](Cell cell) { return std::pair{-cell.y, cell.x}; });
+        std::string cells;
+        for (const Cell& cell : narrow) cells += fmt::format(" {},{}", cell.x, walls.Rows() - 1 - cell.y);
+        Expect(narrow.empty(), "the gaps at these columns and rows are narrower than 2 tiles:" + cells);
+    }
+
     void CheckReach() {
         std::vector<Object*> targets = level.PosEnemys();
         for (const auto& enemy : root.GetAllInChildren<EnemyController>()) targets.push_back(&enemy->GetObject());
@@ -105,17 +155,95 @@ private:
                "the third boss needs five patrol points to bomb");
     }
 
+    /// Whether someone whose light is `light`, with its eye at `eye` and facing `rotation`, notices the player on his
+    /// way in.
+    bool SeesTheEntrance(const LightCone& light, Vec2 eye, float rotation, float margin, LayerMask walls) const {
+        const auto sees = [&](Vec2 point) {
+            const float distance = Distance(eye, point);
+            if (margin > 0 && distance <= light.LightRadius / 3) return true;
+            return distance <= light.LightRadius &&
+                   AngleBetween(Facing(rotation), point - eye) <= light.RangeAngle / 2 + margin &&
+                   !Physics::Raycast(eye, point - eye, distance, walls);
+        };
+        return sees(start) || sees(start - Vec2{0, 0.5f}) || sees(start - Vec2{0, 1});
+    }
+
+    /// During the entrance nobody sees the start: a guard walking to any patrol point, with its light turning as it
+    /// goes, a camera turning to its first side, a boss or a dog where he stands.
     void CheckStartIsUnseen(LayerMask walls) {
         for (const auto& watcher : root.GetAllInChildren<Watcher>()) {
             const LightCone& light = *watcher->dynamicLight;
+            const float rotation = light.GetObject().Rotation();
             const Vec2 eye = light.GetObject().Position();
-            const auto sees = [&](Vec2 point) {
-                return Distance(eye, point) <= light.LightRadius &&
-                       AngleBetween(light.GetObject().Up(), point - eye) <= light.RangeAngle / 2 &&
-                       !Physics::Raycast(eye, point - eye, Distance(eye, point), walls);
-            };
-            Expect(!sees(start) && !sees(start - Vec2{0, 1}), Describe(watcher->GetObject()) + " sees the start");
+            if (watcher->GetObject().Get<CameraObject>()) {
+                bool isSeen = false;
+                for (float turn = 0; turn <= kCameraSweep && !isSeen; turn += 5) {
+                    isSeen = SeesTheEntrance(light, eye, rotation + turn, 0, walls);
+                }
+                Expect(!isSeen, Describe(watcher->GetObject()) + " sees the start as it turns");
+                continue;
+            }
+            const auto* guard = watcher->GetObject().Get<EnemyController>().Get();
+            if (!guard || guard->isBoss || watcher->GetObject().Get<DogEnemy>()) {
+                Expect(!SeesTheEntrance(light, eye, rotation, guard ? kSightMargin : 0, walls),
+                       Describe(watcher->GetObject()) + " sees the start");
+                continue;
+            }
+            for (const Object* point : level.PosEnemys()) {
+                if (WalksInSight(*guard, *point->Get<PointEnemy>(), walls)) {
+                    Expect(false, Describe(guard->GetObject()) + " sees the start on his way to " + Describe(*point));
+                    break;
+                }
+            }
         }
+    }
+
+    /// Follows the guard through the entrance, as his agent walks and turns him, and as he sweeps at a checkpoint.
+    bool WalksInSight(const EnemyController& guard, const PointEnemy& point, LayerMask walls) const {
+        const Object& body = guard.GetObject();
+        const LightCone& light = *guard.dynamicLight;
+        const Vec2 eyeOffset = Rotated(light.GetObject().Position() - body.Position(), -body.Rotation());
+        const float speed = guard.ID_Enemy == kSlowGuard ? kGuardSpeed / 2 : kGuardSpeed;
+        const auto sees = [&](Vec2 place, float rotation) {
+            return SeesTheEntrance(light, place + Rotated(eyeOffset, rotation), rotation, kSightMargin, walls);
+        };
+
+        Vec2 place = level.NavMap().Graph().OutOfMargin(body.Position()).value_or(body.Position());
+        std::vector<Vec2> path = level.NavMap().Graph().FindPath(place, point.GetObject().Position());
+        float rotation = body.Rotation();
+        constexpr float kStep = 1.f / 30;
+        float time = 0;
+        if (sees(place, rotation)) return true;
+        for (; time < kEntranceSeconds && !path.empty(); time += kStep) {
+            float stride = speed * kStep;
+            std::optional<float> heading;
+            while (stride > 0 && !path.empty()) {
+                const Vec2 leg = path.front() - place;
+                if (Length(leg) > 1e-4f) heading = Heading(leg);
+                if (Length(leg) > stride) {
+                    place += Normalized(leg) * stride;
+                } else {
+                    place = path.front();
+                    path.erase(path.begin());
+                }
+                stride -= Length(leg);
+            }
+            if (heading) rotation += MoveTowards(0, DeltaAngle(rotation, *heading), kGuardTurnSpeed * kStep);
+            if (sees(place, rotation)) return true;
+        }
+        if (point._typePoint == TypePoint::Normal) return false;
+        // The sweep: a turn to its first end in 1.5 seconds, and then to its other end in 4.
+        const bool isSpan = point.fromAngle != point.toAngle;
+        const float from = static_cast<float>(isSpan ? point.fromAngle : 60);
+        const float to = static_cast<float>(isSpan ? point.toAngle : -60);
+        for (const auto& [target, seconds] : {std::pair{from, 1.5f}, {to, 4.f}}) {
+            const float first = rotation;
+            for (float t = 0; t < seconds && time < kEntranceSeconds; t += kStep, time += kStep) {
+                if (sees(place, LerpAngle(first, target, t / seconds))) return true;
+            }
+            rotation = target;
+        }
+        return false;
     }
 
     Report& report;
