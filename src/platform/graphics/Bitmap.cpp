@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace platform {
 namespace {
@@ -18,12 +19,17 @@ Surface AsSurface(const Bitmap& bitmap) {
 
 }  // namespace
 
+// Straight into the bitmap, with nothing shared, so that threads may load pictures side by side.
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
-    const Surface loaded{IMG_Load(file.c_str())};
-    if (!loaded) return std::nullopt;
-    Bitmap bitmap(loaded->w, loaded->h);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, AsSurface(bitmap).get(), nullptr) != 0) return std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
     return bitmap;
 }
 
