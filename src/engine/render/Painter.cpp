@@ -28,6 +28,7 @@ void Painter::DrawScene() {
         Record();
     }
     Submit();
+    sprites.EndFrame();
 }
 
 void Painter::Record() {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LoadError.h"
+#include "engine/base/Time.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace {
 
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
+/// Longer than a popup takes to open.
+constexpr int kKeptFrames = 2 * Time::kFramesPerSecond;
 
 // Linear filtering shimmers when it shrinks a picture to less than half.
 int LevelFor(float density) {
@@ -28,11 +31,22 @@ int LevelFor(float density) {
 struct Decoding {
     std::string file;
     int level = 0;
+    /// Of the file, when it has been decoded before.
+    std::shared_ptr<const platform::Bitmap> source;
     std::optional<platform::Bitmap> bitmap;
 
     void Run() {
-        bitmap = platform::Bitmap::LoadPng(file);
-        for (int halved = 1; bitmap && halved < level; ++halved) bitmap = bitmap->Halved();
+        if (!source) {
+            std::optional<platform::Bitmap> decoded = platform::Bitmap::LoadPng(file);
+            if (!decoded) return;
+            source = std::make_shared<const platform::Bitmap>(std::move(*decoded));
+        }
+        if (level <= 1) {
+            bitmap = *source;
+            return;
+        }
+        bitmap = source->Halved();
+        for (int halved = 2; halved < level; ++halved) bitmap = bitmap->Halved();
     }
 };
 
@@ -48,8 +62,9 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
 void SpriteTextures::LoadMissing() {
     std::vector<Decoding> decodings;
     for (const auto& [sprite, level] : missing) {
-        decodings.push_back(
-            {Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png", level});
+        const auto found = level > 0 ? kept.find(sprite) : kept.end();
+        decodings.push_back({Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png",
+                             level, found != kept.end() ? found->second.bitmap : nullptr});
     }
 
     std::atomic<std::size_t> next = 0;
@@ -66,11 +81,21 @@ void SpriteTextures::LoadMissing() {
     }
 
     auto key = missing.begin();
-    for (const Decoding& decoding : decodings) {
+    for (Decoding& decoding : decodings) {
         if (!decoding.bitmap) throw LoadError({decoding.file}, "the bitmap is missing or broken; build the game again");
-        textures[*key++] = renderer.Upload(*decoding.bitmap);
+        const auto [sprite, level] = *key++;
+        textures[{sprite, level}] = renderer.Upload(*decoding.bitmap);
+        if (textures.contains({sprite, 1})) {
+            kept.erase(sprite);
+        } else if (level > 1) {
+            kept[sprite] = {std::move(decoding.source), Time::FrameCount()};
+        }
     }
     missing.clear();
+}
+
+void SpriteTextures::EndFrame() {
+    std::erase_if(kept, [](const auto& entry) { return Time::FrameCount() - entry.second.frame > kKeptFrames; });
 }
 
 }  // namespace engine
