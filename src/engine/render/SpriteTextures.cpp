@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -29,25 +32,65 @@ int LevelFor(float density) {
 }
 
 struct Decoding {
-    std::string file;
+    Sprite sprite;
     int level = 0;
-    /// Of the file, when it has been decoded before.
+    /// The 1x or 2x bitmap, when it has been decoded before.
     std::shared_ptr<const platform::Bitmap> source;
-    std::optional<platform::Bitmap> bitmap;
+    /// Coarser than the source.
+    std::optional<platform::Bitmap> halved;
+
+    std::string File() const {
+        return Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png";
+    }
 
     void Run() {
         if (!source) {
-            std::optional<platform::Bitmap> decoded = platform::Bitmap::LoadPng(file);
+            std::optional<platform::Bitmap> decoded = platform::Bitmap::LoadPng(File());
             if (!decoded) return;
             source = std::make_shared<const platform::Bitmap>(std::move(*decoded));
         }
-        if (level <= 1) {
-            bitmap = *source;
-            return;
-        }
-        bitmap = source->Halved();
-        for (int halved = 2; halved < level; ++halved) bitmap = bitmap->Halved();
+        if (level <= 1) return;
+        halved = source->Halved();
+        for (int times = 2; times < level; ++times) halved = halved->Halved();
     }
+
+    const platform::Bitmap& Result() const { return halved ? *halved : *source; }
+};
+
+/// Hands out the decodings to threads, and takes them back in the order in which they are done.
+class DecodingQueue {
+public:
+    explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings) {
+        const std::size_t helpers =
+            std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads});
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back([this] { Work(); });
+    }
+
+    Decoding& Next() {
+        std::unique_lock lock(mutex);
+        doneChanged.wait(lock, [this] { return !done.empty(); });
+        Decoding& decoding = decodings[done.front()];
+        done.pop_front();
+        return decoding;
+    }
+
+private:
+    void Work() {
+        for (std::size_t i; (i = next++) < decodings.size();) {
+            decodings[i].Run();
+            const std::scoped_lock lock(mutex);
+            done.push_back(i);
+            doneChanged.notify_one();
+        }
+    }
+
+    std::vector<Decoding>& decodings;
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    std::deque<std::size_t> done;
+    // Last, so that the threads are joined before anything that they use goes.
+    std::vector<std::jthread> threads;
 };
 
 }  // namespace
@@ -59,39 +102,30 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     return nullptr;
 }
 
+// Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
+// threads.
 void SpriteTextures::LoadMissing() {
     std::vector<Decoding> decodings;
-    for (const auto& [sprite, level] : missing) {
+    for (const auto& [sprite, level] : std::exchange(missing, {})) {
         const auto found = level > 0 ? kept.find(sprite) : kept.end();
-        decodings.push_back({Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png",
-                             level, found != kept.end() ? found->second.bitmap : nullptr});
+        decodings.push_back({sprite, level, found != kept.end() ? found->second.bitmap : nullptr});
     }
 
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < decodings.size();) decodings[i].Run();
-    };
-    {
-        const std::size_t helpers = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u),
-                                                          std::min<std::size_t>(decodings.size(), kMostThreads)) -
-                                    1;
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-        work();
-    }
-
-    auto key = missing.begin();
-    for (Decoding& decoding : decodings) {
-        if (!decoding.bitmap) throw LoadError({decoding.file}, "the bitmap is missing or broken; build the game again");
-        const auto [sprite, level] = *key++;
-        textures[{sprite, level}] = renderer.Upload(*decoding.bitmap);
-        if (textures.contains({sprite, 1})) {
-            kept.erase(sprite);
-        } else if (level > 1) {
-            kept[sprite] = {std::move(decoding.source), Time::FrameCount()};
+    DecodingQueue queue(decodings);
+    for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
+        Decoding& decoding = queue.Next();
+        if (!decoding.source) {
+            throw LoadError({decoding.File()}, "the bitmap is missing or broken; build the game again");
         }
+        textures[{decoding.sprite, decoding.level}] = renderer.Upload(decoding.Result());
+        if (textures.contains({decoding.sprite, 1})) {
+            kept.erase(decoding.sprite);
+        } else if (decoding.level > 1) {
+            kept[decoding.sprite] = {decoding.source, Time::FrameCount()};
+        }
+        decoding.source.reset();
+        decoding.halved.reset();
     }
-    missing.clear();
 }
 
 void SpriteTextures::EndFrame() {
