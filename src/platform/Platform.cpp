@@ -1,11 +1,20 @@
 #include "platform/Platform.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
 Settings WithLogLevelApplied(Settings settings) {
     Log::SetLevel(settings.logLevel);
     return settings;
+}
+
+/// A bitmap is decoded on one of several threads and let go of once it has been uploaded. Given back to the system
+/// at once, it leaves no hole in a thread's heap, where it would count against the game's memory until the end.
+void ReturnLargeBlocks() {
+    constexpr int kLarge = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLarge);
 }
 
 }  // namespace
@@ -24,6 +33,8 @@ Platform::Platform(Settings chosen)
       analytics(dataFolder, mailbox),
       push(device, mailbox),
       primaryAds(AdNetwork::Role::Primary, settings, mailbox),
-      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {}
+      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {
+    ReturnLargeBlocks();
+}
 
 }  // namespace platform
