@@ -62,13 +62,23 @@ class DecodingQueue {
 public:
     explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings) {
         const std::size_t helpers =
-            std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads});
+            std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads}) -
+            1;
         for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back([this] { Work(); });
     }
 
+    /// While none is done, the caller decodes one itself: on a busy machine the threads may be slow to start.
     Decoding& Next() {
         std::unique_lock lock(mutex);
-        doneChanged.wait(lock, [this] { return !done.empty(); });
+        if (done.empty()) {
+            lock.unlock();
+            if (const std::size_t i = next++; i < decodings.size()) {
+                decodings[i].Run();
+                return decodings[i];
+            }
+            lock.lock();
+            doneChanged.wait(lock, [this] { return !done.empty(); });
+        }
         Decoding& decoding = decodings[done.front()];
         done.pop_front();
         return decoding;
