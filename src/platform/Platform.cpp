@@ -10,10 +10,12 @@ Settings WithLogLevelApplied(Settings settings) {
     return settings;
 }
 
-/// A bitmap is decoded on one of several threads and let go of once it has been uploaded. Given back to the system
-/// at once, it leaves no hole in a thread's heap, where it would count against the game's memory until the end.
-void ReturnLargeBlocks() {
+/// The game's work is done on one thread, and its helpers allocate little but the bitmaps that they decode, which
+/// another thread lets go of once they are uploaded. One heap for all, and large blocks handed straight back to the
+/// system, leave no holes that would count against the game's memory until it ends.
+void KeepOneHeap() {
     constexpr int kLarge = 256 << 10;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLarge);
 }
 
@@ -34,7 +36,7 @@ Platform::Platform(Settings chosen)
       push(device, mailbox),
       primaryAds(AdNetwork::Role::Primary, settings, mailbox),
       fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {
-    ReturnLargeBlocks();
+    KeepOneHeap();
 }
 
 }  // namespace platform
