@@ -28,7 +28,6 @@ void Painter::DrawScene() {
         Record();
     }
     Submit();
-    sprites.EndFrame();
 }
 
 void Painter::Record() {

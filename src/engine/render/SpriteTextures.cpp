@@ -9,7 +9,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LoadError.h"
-#include "engine/base/Time.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -17,10 +16,9 @@ namespace {
 
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
-/// Longer than a popup takes to open.
-constexpr int kKeptFrames = 2 * Time::kFramesPerSecond;
 
-// Linear filtering shimmers when it shrinks a picture to less than half.
+// Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
+// so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
     constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
@@ -34,27 +32,14 @@ int LevelFor(float density) {
 struct Decoding {
     Sprite sprite;
     int level = 0;
-    /// The 1x or 2x bitmap, when it has been decoded before.
-    std::shared_ptr<const platform::Bitmap> source;
-    /// Coarser than the source.
-    std::optional<platform::Bitmap> halved;
+    std::optional<platform::Bitmap> bitmap;
 
     std::string File() const {
-        return Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png";
+        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.5x/", "/0.25x/"};
+        return Assets::Instance().BitmapFolder() + kFolders[level] + sprite->name + ".png";
     }
 
-    void Run() {
-        if (!source) {
-            std::optional<platform::Bitmap> decoded = platform::Bitmap::LoadPng(File());
-            if (!decoded) return;
-            source = std::make_shared<const platform::Bitmap>(std::move(*decoded));
-        }
-        if (level <= 1) return;
-        halved = source->Halved();
-        for (int times = 2; times < level; ++times) halved = halved->Halved();
-    }
-
-    const platform::Bitmap& Result() const { return halved ? *halved : *source; }
+    void Run() { bitmap = platform::Bitmap::LoadPng(File()); }
 };
 
 /// Hands out the decodings to threads, and takes them back in the order in which they are done.
@@ -116,30 +101,17 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
 // threads.
 void SpriteTextures::LoadMissing() {
     std::vector<Decoding> decodings;
-    for (const auto& [sprite, level] : std::exchange(missing, {})) {
-        const auto found = level > 0 ? kept.find(sprite) : kept.end();
-        decodings.push_back({sprite, level, found != kept.end() ? found->second.bitmap : nullptr});
-    }
+    for (const auto& [sprite, level] : std::exchange(missing, {})) decodings.push_back({sprite, level});
 
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
         Decoding& decoding = queue.Next();
-        if (!decoding.source) {
+        if (!decoding.bitmap) {
             throw LoadError({decoding.File()}, "the bitmap is missing or broken; build the game again");
         }
-        textures[{decoding.sprite, decoding.level}] = renderer.Upload(decoding.Result());
-        if (textures.contains({decoding.sprite, 1})) {
-            kept.erase(decoding.sprite);
-        } else if (decoding.level > 1) {
-            kept[decoding.sprite] = {decoding.source, Time::FrameCount()};
-        }
-        decoding.source.reset();
-        decoding.halved.reset();
+        textures[{decoding.sprite, decoding.level}] = renderer.Upload(*decoding.bitmap);
+        decoding.bitmap.reset();
     }
-}
-
-void SpriteTextures::EndFrame() {
-    std::erase_if(kept, [](const auto& entry) { return Time::FrameCount() - entry.second.frame > kKeptFrames; });
 }
 
 }  // namespace engine

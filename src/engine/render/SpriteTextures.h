@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <set>
 
 #include "engine/render/Sprite.h"
@@ -22,24 +21,13 @@ public:
     /// Loads what was missed, side by side on several threads. Throws a `LoadError` when a bitmap is missing.
     void LoadMissing();
 
-    /// Lets go of the 1x bitmaps that have not been needed for a while.
-    void EndFrame();
-
 private:
     /// Level 0 is the 2x bitmap, and each further one is half the last.
     using Key = std::pair<Sprite, int>;
 
-    /// A 1x bitmap of which a coarser level has been made. What grows, such as a popup that opens, soon needs the
-    /// finer levels too, and they are then made from this one rather than decoded again.
-    struct Kept {
-        std::shared_ptr<const platform::Bitmap> bitmap;
-        int frame = 0;
-    };
-
     platform::Renderer& renderer;
     std::map<Key, platform::Texture> textures;
     std::set<Key> missing;
-    std::map<Sprite, Kept> kept;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/graphics/Bitmap.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -34,26 +33,5 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
 }
 
 bool Bitmap::SavePng(const std::string& file) const { return IMG_SavePNG(AsSurface(*this).get(), file.c_str()) == 0; }
-
-Bitmap Bitmap::Halved() const {
-    Bitmap half((width + 1) / 2, (height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            // Colours count by their alpha, or the black of empty pixels would creep into the edges.
-            int r = 0, g = 0, b = 0, a = 0;
-            for (int corner = 0; corner < 4; ++corner) {
-                const Pixel p = At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1));
-                r += p.r * p.a;
-                g += p.g * p.a;
-                b += p.b * p.a;
-                a += p.a;
-            }
-            if (a == 0) continue;
-            half.At(x, y) = {static_cast<std::uint8_t>(r / a), static_cast<std::uint8_t>(g / a),
-                             static_cast<std::uint8_t>(b / a), static_cast<std::uint8_t>((a + 2) / 4)};
-        }
-    }
-    return half;
-}
 
 }  // namespace platform
