@@ -11,13 +11,9 @@ Settings WithLogLevelApplied(Settings settings) {
 }
 
 /// The game's work is done on one thread, and its helpers allocate little but the bitmaps that they decode, which
-/// another thread lets go of once they are uploaded. One heap for all, and large blocks handed straight back to the
-/// system, leave no holes that would count against the game's memory until it ends.
-void KeepOneHeap() {
-    constexpr int kLarge = 256 << 10;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLarge);
-}
+/// another thread lets go of once they are uploaded. In a heap of their own those would leave holes that count
+/// against the game's memory until it ends.
+void KeepOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 }  // namespace
 
