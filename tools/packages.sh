@@ -2,7 +2,7 @@
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold librsvg2-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libglm-dev
+    libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libglm-dev
     libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev
     libfmt-dev libspdlog-dev libcli11-dev libmd-dev
     fonts-inter libgl1 libegl1 libgl1-mesa-dri ca-certificates

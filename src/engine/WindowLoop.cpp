@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/window/Window.h"
@@ -49,6 +51,20 @@ void SleepWhileMinimized(Engine& engine, Window& window, platform::AudioOutput& 
     engine.Resume();
 }
 
+/// Notes, for the benchmarks, when a scene that has been drawn first takes input.
+class ReadinessNote {
+public:
+    void AfterPresent() {
+        const Scene& scene = Scene::Instance();
+        if (scene.IsLoading() || Input::Instance().IsBlocked() || scene.Name() == noted) return;
+        noted = scene.Name();
+        platform::Log::Debug("The scene {} is shown and takes input", noted);
+    }
+
+private:
+    std::string noted;
+};
+
 }  // namespace
 
 void RunInWindow(Engine& engine, const std::string& title) {
@@ -61,6 +77,7 @@ void RunInWindow(Engine& engine, const std::string& title) {
     platform::AudioOutput audio;
 
     Pacer pacer;
+    ReadinessNote readiness;
     while (!engine.IsQuitting() && !window.IsCloseRequested()) {
         for (platform::InputEvent& event : window.Poll(pacer.UntilNext())) Input::Instance().Push(std::move(event));
         if (window.IsMinimized()) {
@@ -77,6 +94,7 @@ void RunInWindow(Engine& engine, const std::string& title) {
         window.KeepAwake(Screen::Instance().neverSleep);
         painter.DrawScene();
         renderer.Present();
+        readiness.AfterPresent();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
@@ -7,6 +9,11 @@ Settings WithLogLevelApplied(Settings settings) {
     Log::SetLevel(settings.logLevel);
     return settings;
 }
+
+/// The game's work is done on one thread, and its helpers allocate little but the bitmaps that they decode, which
+/// another thread lets go of once they are uploaded. In a heap of their own those would leave holes that count
+/// against the game's memory until it ends.
+void KeepOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 }  // namespace
 
@@ -24,6 +31,8 @@ Platform::Platform(Settings chosen)
       analytics(dataFolder, mailbox),
       push(device, mailbox),
       primaryAds(AdNetwork::Role::Primary, settings, mailbox),
-      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {}
+      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {
+    KeepOneHeap();
+}
 
 }  // namespace platform

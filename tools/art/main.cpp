@@ -1,5 +1,6 @@
-// render-art DRAWINGS BITMAPS renders each DRAWINGS/NAME.svg to BITMAPS/1x/NAME.png and BITMAPS/2x/NAME.png, unless
-// those are newer. It is one process for them all, because starting thousands takes longer than the drawing does.
+// render-art DRAWINGS BITMAPS renders each DRAWINGS/NAME.svg to BITMAPS/SCALE/NAME.png at each scale, unless those are
+// newer: 2x, 1x, and the halves and quarters that a picture drawn small is shown from. It is one process for them all,
+// because starting thousands takes longer than the drawing does.
 
 #include <algorithm>
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,7 +26,14 @@ bool IsCurrent(const fs::path& bitmap, const fs::path& drawing) {
     return fs::last_write_time(bitmap, missing) > fs::last_write_time(drawing);
 }
 
-bool Render(RsvgHandle* svg, int zoom, const fs::path& bitmap, GError** error) {
+struct Scale {
+    std::string folder;
+    double zoom;
+};
+
+const Scale kScales[] = {{"2x", 2}, {"1x", 1}, {"0.5x", 0.5}, {"0.25x", 0.25}};
+
+bool Render(RsvgHandle* svg, double zoom, const fs::path& bitmap, GError** error) {
     RsvgRectangle area{};
     if (!rsvg_handle_get_intrinsic_size_in_pixels(svg, &area.width, &area.height)) return false;
     area.width *= zoom;
@@ -44,12 +53,16 @@ bool Render(RsvgHandle* svg, int zoom, const fs::path& bitmap, GError** error) {
     return !failure;
 }
 
-bool RenderIfStale(const fs::path& drawing, const fs::path& small, const fs::path& large) {
-    if (IsCurrent(small, drawing) && IsCurrent(large, drawing)) return true;
+bool RenderIfStale(const fs::path& drawing, const fs::path& target, const fs::path& name) {
+    const auto isCurrent = [&](const Scale& scale) { return IsCurrent(target / scale.folder / name, drawing); };
+    if (std::ranges::all_of(kScales, isCurrent)) return true;
 
     g_autoptr(GError) error = nullptr;
     const Owned<RsvgHandle, g_object_unref> svg{rsvg_handle_new_from_file(drawing.c_str(), &error)};
-    if (svg && Render(svg.get(), 1, small, &error) && Render(svg.get(), 2, large, &error)) return true;
+    const auto render = [&](const Scale& scale) {
+        return Render(svg.get(), scale.zoom, target / scale.folder / name, &error);
+    };
+    if (svg && std::ranges::all_of(kScales, render)) return true;
     std::fprintf(stderr, "%s: %s\n", drawing.c_str(), error ? error->message : "it has no size, or cannot be written");
     return false;
 }
@@ -74,7 +87,7 @@ int main(int argc, char** argv) {
     const auto work = [&] {
         for (std::size_t index = next++; index < drawings.size(); index = next++) {
             const fs::path name = drawings[index].lexically_relative(source).replace_extension(".png");
-            if (!RenderIfStale(drawings[index], target / "1x" / name, target / "2x" / name)) hasFailed = true;
+            if (!RenderIfStale(drawings[index], target, name)) hasFailed = true;
         }
     };
     std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));

@@ -1,6 +1,9 @@
 // The real game, frame by frame. What counts is the slow frames, so these report percentiles and not a mean.
 
+#include <fstream>
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "core/data/DataManager.h"
 #include "engine/navigation/NavAgent.h"
@@ -98,6 +101,37 @@ BENCHMARK_CAPTURE(FirstOpening, shop, "btCoin")->Iterations(1)->Unit(benchmark::
 BENCHMARK_CAPTURE(FirstOpening, modes, "openSubMode")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FirstOpening, characters, "btUpgradePlayer")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FirstOpening, wheel, "btnLuckySpin")->Iterations(1)->Unit(benchmark::kSecond);
+
+double ResidentMebibytes() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// From home to a level and back, drawing each scene once it is up. The first hundred changes fill the caches.
+void SceneChanges(benchmark::State& state) {
+    for (auto _ : state) {
+        AtHomeAndDrawn game;
+        constexpr int kChanges = 500;
+        constexpr int kWarmUp = 100;
+        double warm = 0;
+        for (int change = 1; change <= kChanges; ++change) {
+            if (change % 2 == 1) {
+                game.Load(change % 4 == 1 ? 19 : 99);
+                game.Until("Games");
+            } else {
+                Scene::Instance().Load("MainHome");
+                game.Until("MainHome");
+            }
+            game.Draw();
+            if (change == kWarmUp) warm = ResidentMebibytes();
+        }
+        state.counters["rss_after_100_mib"] = warm;
+        state.counters["rss_after_500_mib"] = ResidentMebibytes();
+        state.counters["growth_mib"] = ResidentMebibytes() - warm;
+    }
+}
+BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace game

@@ -27,7 +27,7 @@ private:
     std::ptrdiff_t counted = 0;
 };
 
-Element Convert(const pugi::xml_node& node, LineCounter& lines, int depth) {
+Element Convert(const pugi::xml_node& node, LineCounter& lines, int depth, bool withChildren) {
     constexpr int kDeepest = 64;
     Element element{.name = node.name(), .origin = lines.At(node.offset_debug()), .text = node.child_value()};
     if (depth > kDeepest) throw LoadError(element.origin, "the elements are nested too deeply");
@@ -37,8 +37,11 @@ Element Convert(const pugi::xml_node& node, LineCounter& lines, int depth) {
         }
         element.attributes.push_back({attribute.name(), attribute.value(), element.origin});
     }
+    if (!withChildren) return element;
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_element) element.children.push_back(Convert(child, lines, depth + 1));
+        if (child.type() == pugi::node_element) {
+            element.children.push_back(Convert(child, lines, depth + 1, true));
+        }
     }
     return element;
 }
@@ -47,12 +50,14 @@ Element Convert(const pugi::xml_node& node, LineCounter& lines, int depth) {
 
 Element Element::Read(const std::string& path) { return Parse(Assets::Instance().Read(path), path); }
 
-Element Element::Parse(const std::string& xml, const std::string& file) {
+Element Element::ReadRoot(const std::string& path) { return Parse(Assets::Instance().Read(path), path, false); }
+
+Element Element::Parse(const std::string& xml, const std::string& file, bool withChildren) {
     LineCounter lines(xml, file);
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) throw LoadError(lines.At(result.offset), result.description());
-    return Convert(document.document_element(), lines, 0);
+    return Convert(document.document_element(), lines, 0, withChildren);
 }
 
 const Attribute* Element::Find(std::string_view attributeName) const {

@@ -18,7 +18,9 @@ struct Attribute {
 struct Element {
     /// The root element of an asset file.
     static Element Read(const std::string& path);
-    static Element Parse(const std::string& xml, const std::string& file);
+    /// The same without its children, which is all that a drawing's size needs.
+    static Element ReadRoot(const std::string& path);
+    static Element Parse(const std::string& xml, const std::string& file, bool withChildren = true);
 
     const Attribute* Find(std::string_view attributeName) const;
 

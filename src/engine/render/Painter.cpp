@@ -22,14 +22,31 @@ platform::Pixel ToPixel(Color color) {
 Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer), glyphs(renderer) {}
 
 void Painter::DrawScene() {
+    Record();
+    while (sprites.IsAnyMissing()) {
+        sprites.LoadMissing();
+        Record();
+    }
+    Submit();
+}
+
+void Painter::Record() {
+    batches.clear();
+    vertices.clear();
+    indices.clear();
+    batchVertex = batchIndex = 0;
+    batchTexture = nullptr;
+    batchBlend = Blend::Normal;
+
     const Screen& screen = Screen::Instance();
     const Color background = Camera::Main() ? Camera::Main()->background : Camera::kDefaultBackground;
     spaceToPixels = screen.ToPixels();
+    clipPixels = {};
     SetClip(screen.Bounds());
 
     // Filling costs a software renderer dearly, so the view is only filled a second time when it has a frame.
     const bool isFramed = clipPixels.min.x >= 1 || clipPixels.min.y >= 1;
-    renderer.Clear(ToPixel(isFramed ? kFrameColor : background));
+    clearColor = isFramed ? kFrameColor : background;
     brush = {};
     if (isFramed) DrawQuad(nullptr, screen.Bounds(), {}, background);
 
@@ -47,6 +64,19 @@ void Painter::DrawScene() {
         }
     }
     Flush();
+}
+
+void Painter::Submit() {
+    renderer.Clear(ToPixel(clearColor));
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
+        const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        renderer.SetClip(batch.clip);
+        renderer.Draw(batch.texture, batch.blend,
+                      std::span{vertices}.subspan(batch.firstVertex, endVertex - batch.firstVertex),
+                      std::span{indices}.subspan(batch.firstIndex, endIndex - batch.firstIndex));
+    }
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
@@ -100,7 +130,7 @@ void Painter::DrawTriangles(const platform::Texture* texture, std::span<const Ve
     batchTexture = texture;
     batchBlend = brush.blend;
 
-    const int first = static_cast<int>(vertices.size());
+    const int first = static_cast<int>(vertices.size() - batchVertex);
     for (const int corner : corners) indices.push_back(first + corner);
     const Transform toPixels = spaceToPixels * brush.transform;
     for (const Vertex& vertex : shape) {
@@ -113,7 +143,7 @@ void Painter::DrawTriangles(const platform::Texture* texture, std::span<const Ve
 
 const platform::Texture* Painter::TextureFor(Sprite sprite, Vec2 size) {
     const Vec2 stretch = size / sprite->size;
-    return &sprites.For(sprite, PixelsPerUnit() * std::max(std::abs(stretch.x), std::abs(stretch.y)));
+    return sprites.For(sprite, PixelsPerUnit() * std::max(std::abs(stretch.x), std::abs(stretch.y)));
 }
 
 float Painter::PixelsPerUnit() const {
@@ -134,14 +164,17 @@ void Painter::SetClip(const Rect& screenArea) {
 }
 
 void Painter::Flush() {
-    if (indices.empty()) return;
+    if (indices.size() == batchIndex) return;
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clipPixels.min.x);
     const int top = whole(clipPixels.min.y);
-    renderer.SetClip({left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top});
-    renderer.Draw(batchTexture, batchBlend, vertices, indices);
-    vertices.clear();
-    indices.clear();
+    batches.push_back({batchTexture,
+                       batchBlend,
+                       {left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top},
+                       batchVertex,
+                       batchIndex});
+    batchVertex = vertices.size();
+    batchIndex = indices.size();
 }
 
 }  // namespace engine

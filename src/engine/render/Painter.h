@@ -32,7 +32,8 @@ public:
 
     explicit Painter(platform::Renderer& renderer);
 
-    /// Reads the scene and changes nothing in it.
+    /// Reads the scene and changes nothing in it. The pictures that it has not drawn before are loaded all at once, and
+    /// the scene is then drawn again, so that no frame shows them missing.
     void DrawScene();
 
     /// Stretches the sprite over `area`. A nine-slice keeps its borders, or shrinks them where they would meet.
@@ -42,10 +43,11 @@ public:
     float BorderScale(Sprite sprite, Vec2 size) const;
 
     /// `uv.min` goes to the top left corner of `area`. Without a texture the quad is plainly coloured.
+    /// A texture that `TextureFor` has not given yet draws nothing that is seen.
     void DrawQuad(const platform::Texture* texture, const Rect& area, const Rect& uv, Color color = kWhite);
     void DrawTriangles(const platform::Texture* texture, std::span<const Vertex> shape, std::span<const int> corners);
 
-    /// The texture for drawing the sprite at this size through the brush.
+    /// The texture for drawing the sprite at this size through the brush: none while it is being loaded.
     const platform::Texture* TextureFor(Sprite sprite, Vec2 size);
 
     GlyphAtlas& Glyphs() { return glyphs; }
@@ -65,6 +67,18 @@ public:
     Brush brush;
 
 private:
+    /// Triangles that share a texture, a blend and a clip: one call of the renderer.
+    struct Batch {
+        const platform::Texture* texture;
+        Blend blend;
+        platform::PixelRect clip;
+        std::size_t firstVertex;
+        std::size_t firstIndex;
+    };
+
+    /// Gathers the frame's batches, and gives the renderer nothing yet.
+    void Record();
+    void Submit();
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
@@ -78,10 +92,15 @@ private:
     Color groupTint;
     Rect clipPixels;
 
+    Color clearColor;
     const platform::Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Normal;
+    std::vector<Batch> batches;
+    /// Of all the batches; each batch's indices count from its first vertex.
     std::vector<platform::PixelVertex> vertices;
     std::vector<int> indices;
+    std::size_t batchVertex = 0;
+    std::size_t batchIndex = 0;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ std::string FileOf(std::string_view name) { return "art/" + std::string{name} + 
 }  // namespace
 
 Sprite::Info Sprite::Info::Load(const std::string& name) {
-    const Element drawing = Element::Read(FileOf(name));
+    const Element drawing = Element::ReadRoot(FileOf(name));
     AttributeReader reader(drawing);
     Vec2 size;
     Borders borders;

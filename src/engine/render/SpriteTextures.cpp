@@ -1,5 +1,12 @@
 #include "engine/render/SpriteTextures.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/LoadError.h"
 #include "engine/render/Screen.h"
@@ -7,7 +14,11 @@
 namespace engine {
 namespace {
 
-// Linear filtering shimmers when it shrinks a picture to less than half.
+/// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
+constexpr unsigned kMostThreads = 8;
+
+// Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
+// so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
     constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
@@ -18,18 +29,89 @@ int LevelFor(float density) {
     return level;
 }
 
+struct Decoding {
+    Sprite sprite;
+    int level = 0;
+    std::optional<platform::Bitmap> bitmap;
+
+    std::string File() const {
+        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.5x/", "/0.25x/"};
+        return Assets::Instance().BitmapFolder() + kFolders[level] + sprite->name + ".png";
+    }
+
+    void Run() { bitmap = platform::Bitmap::LoadPng(File()); }
+};
+
+/// Hands out the decodings to threads, and takes them back in the order in which they are done.
+class DecodingQueue {
+public:
+    explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings) {
+        const std::size_t helpers =
+            std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads}) -
+            1;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back([this] { Work(); });
+    }
+
+    /// While none is done, the caller decodes one itself: on a busy machine the threads may be slow to start.
+    Decoding& Next() {
+        std::unique_lock lock(mutex);
+        if (done.empty()) {
+            lock.unlock();
+            if (const std::size_t i = next++; i < decodings.size()) {
+                decodings[i].Run();
+                return decodings[i];
+            }
+            lock.lock();
+            doneChanged.wait(lock, [this] { return !done.empty(); });
+        }
+        Decoding& decoding = decodings[done.front()];
+        done.pop_front();
+        return decoding;
+    }
+
+private:
+    void Work() {
+        for (std::size_t i; (i = next++) < decodings.size();) {
+            decodings[i].Run();
+            const std::scoped_lock lock(mutex);
+            done.push_back(i);
+            doneChanged.notify_one();
+        }
+    }
+
+    std::vector<Decoding>& decodings;
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    std::deque<std::size_t> done;
+    // Last, so that the threads are joined before anything that they use goes.
+    std::vector<std::jthread> threads;
+};
+
 }  // namespace
 
-const platform::Texture& SpriteTextures::For(Sprite sprite, float density) {
-    const int level = LevelFor(density);
-    platform::Texture& texture = textures[{sprite, level}];
-    if (texture) return texture;
+const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
+    const Key key{sprite, LevelFor(density)};
+    if (const auto found = textures.find(key); found != textures.end()) return &found->second;
+    missing.insert(key);
+    return nullptr;
+}
 
-    const std::string file = Assets::Instance().BitmapFolder() + (level == 0 ? "/2x/" : "/1x/") + sprite->name + ".png";
-    std::optional<platform::Bitmap> bitmap = platform::Bitmap::LoadPng(file);
-    if (!bitmap) throw LoadError({file}, "the bitmap is missing or broken; build the game again");
-    for (int halved = 1; halved < level; ++halved) bitmap = bitmap->Halved();
-    return texture = renderer.Upload(*bitmap);
+// Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
+// threads.
+void SpriteTextures::LoadMissing() {
+    std::vector<Decoding> decodings;
+    for (const auto& [sprite, level] : std::exchange(missing, {})) decodings.push_back({sprite, level});
+
+    DecodingQueue queue(decodings);
+    for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
+        Decoding& decoding = queue.Next();
+        if (!decoding.bitmap) {
+            throw LoadError({decoding.File()}, "the bitmap is missing or broken; build the game again");
+        }
+        textures[{decoding.sprite, decoding.level}] = renderer.Upload(*decoding.bitmap);
+        decoding.bitmap.reset();
+    }
 }
 
 }  // namespace engine

@@ -27,9 +27,6 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Half as wide and as high, rounded up.
-    Bitmap Halved() const;
-
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

@@ -1,5 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/Log.h"
@@ -7,8 +9,16 @@
 #include "platform/window/Window.h"
 
 namespace platform {
+namespace {
+
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+}  // namespace
 
 void Texture::Update(int x, int y, const Bitmap& bitmap) {
+    isOpaque = isOpaque && IsOpaque(bitmap);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }
@@ -33,6 +43,7 @@ Texture Renderer::Upload(const Bitmap& bitmap) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (!uploaded) throw StartupError(std::string{"a picture cannot be handed to the display: "} + SDL_GetError());
     SDL_SetTextureScaleMode(uploaded.texture.get(), SDL_ScaleModeLinear);
+    uploaded.isOpaque = true;
     uploaded.Update(0, 0, bitmap);
     return uploaded;
 }
@@ -51,7 +62,13 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
                     std::span<const int> indices) {
     if (indices.empty()) return;
     SDL_Texture* const source = texture ? texture->texture.get() : nullptr;
-    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Blending costs a software renderer a read of every pixel that it covers, and changes nothing on an opaque one.
+    const bool isOpaque =
+        texture && texture->isOpaque && blend == Blend::Normal &&
+        std::ranges::all_of(vertices, [](const PixelVertex& vertex) { return vertex.color.a == 255; });
+    const SDL_BlendMode mode = isOpaque              ? SDL_BLENDMODE_NONE
+                               : blend == Blend::Add ? SDL_BLENDMODE_ADD
+                                                     : SDL_BLENDMODE_BLEND;
     source ? SDL_SetTextureBlendMode(source, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
 
     constexpr int kStride = sizeof(PixelVertex);

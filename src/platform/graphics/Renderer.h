@@ -43,6 +43,8 @@ public:
 private:
     friend class Renderer;
 
+    /// Every pixel is, so that it may be drawn without blending.
+    bool isOpaque = false;
     struct Destroy {
         void operator()(SDL_Texture* texture) const;
     };
