@@ -180,9 +180,11 @@ private:
                        Describe(watcher->GetObject()) + " sees the start");
                 continue;
             }
-            for (const Object* point : level.PosEnemys()) {
-                if (WalksInSight(*guard, *point->Get<PointEnemy>(), walls)) {
-                    Expect(false, Describe(guard->GetObject()) + " sees the start on his way to " + Describe(*point));
+            // The points that a guard's route takes, as the game gathers them.
+            for (const auto& point : level.parPoints->GetAllInChildren<PointEnemy>()) {
+                if (WalksInSight(*guard, *point, walls)) {
+                    Expect(false, Describe(guard->GetObject()) + " sees the start on his way to " +
+                                      Describe(point->GetObject()));
                     break;
                 }
             }
