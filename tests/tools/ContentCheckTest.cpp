@@ -13,7 +13,7 @@ std::vector<std::string> FaultsWith(const TempFolder& overlay) {
     return check::FindFaults(folders);
 }
 
-/// The whole text, with `from` put in place of `to` once.
+/// The whole text, with `to` put in place of the first `from`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;

@@ -24,10 +24,6 @@ constexpr float kEntranceSeconds = 3;
 constexpr float kGuardSpeed = 0.7f;
 constexpr int kSlowGuard = 1;
 constexpr float kGuardTurnSpeed = 200;
-/// A guard's notice: its cone and this many degrees to either side of it, and at arm's length all round.
-constexpr float kSightMargin = 5;
-/// A camera first turns to one side, in 2 seconds, and then sweeps back to the other in 8.
-constexpr float kCameraSweep = 80;
 
 /// One level, standing in the scene but not started.
 class LevelCheck {
@@ -47,8 +43,9 @@ public:
         const bool canEnter = level.NavMap().Graph().CanWalk(start - Vec2{0, 1}, start);
         if (!Expect(canEnter, "the start, and the unit below it, must be walkable")) return;
         const TileMap& tiles = *walls->GetObject().Get<TileMap>();
-        if (!Expect(IsClosed(tiles), "the play area is open beyond the limits")) return;
-        CheckCorridors(tiles);
+        const Floor floor = FloorFromStart(tiles);
+        if (!Expect(!floor.isOpen, "the play area is open beyond the limits")) return;
+        CheckCorridors(tiles, floor.cells);
         CheckReach();
         for (const auto& boss : root.GetAllInChildren<Boss>()) CheckBoss(*boss);
         CheckStartIsUnseen({walls->GetObject().layer});
@@ -80,44 +77,38 @@ private:
         Expect(!level.PosEnemys().empty(), "there is no patrol point");
     }
 
-    bool IsClosed(const TileMap& walls) const {
+    /// The floor cells inside the limits that can be reached from the start, and whether any lies beyond them.
+    struct Floor {
+        std::vector<Cell> cells;
+        bool isOpen = false;
+    };
+    Floor FloorFromStart(const TileMap& walls) const {
+        Floor floor;
         std::vector<Cell> frontier{Cell(start / TileMap::kCellSize)};
         std::set<std::pair<int, int>> seen;
         while (!frontier.empty()) {
             const Cell cell = frontier.back();
             frontier.pop_back();
             if (walls.HasTile(cell) || !seen.emplace(cell.x, cell.y).second) continue;
-            if (!level.Limits().Contains(walls.CellToWorld(cell) + TileMap::kCellSize / 2)) return false;
+            if (!level.Limits().Contains(walls.CellToWorld(cell) + TileMap::kCellSize / 2)) {
+                floor.isOpen = true;
+                continue;
+            }
+            floor.cells.push_back(cell);
             for (const Cell& step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) frontier.push_back(cell + step);
         }
-        return true;
-    }
-
-    /// The cells inside the limits that can be reached from the start.
-    std::vector<Cell> PlayArea(const TileMap& walls) const {
-        std::vector<Cell> area;
-        std::vector<Cell> frontier{Cell(start / TileMap::kCellSize)};
-        std::set<std::pair<int, int>> seen;
-        while (!frontier.empty()) {
-            const Cell cell = frontier.back();
-            frontier.pop_back();
-            if (walls.HasTile(cell) || !seen.emplace(cell.x, cell.y).second) continue;
-            if (!level.Limits().Contains(walls.CellToWorld(cell) + TileMap::kCellSize / 2)) continue;
-            area.push_back(cell);
-            for (const Cell& step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) frontier.push_back(cell + step);
-        }
-        return area;
+        return floor;
     }
 
     /// Every floor cell lies in a square of 2 by 2 floor cells, so that no gap is narrower than 2 tiles; a doorway of 2
     /// passes.
-    void CheckCorridors(const TileMap& walls) {
+    void CheckCorridors(const TileMap& walls, const std::vector<Cell>& floor) {
         const auto isOpenSquare = [&](Cell corner) {
             return !walls.HasTile(corner) && !walls.HasTile(corner + Cell{1, 0}) &&
                    !walls.HasTile(corner + Cell{0, 1}) && !walls.HasTile(corner + Cell{1, 1});
         };
         std::vector<Cell> narrow;
-        for (const Cell& cell : PlayArea(walls)) {
+        for (const Cell& cell : floor) {
             const bool isWide = isOpenSquare(cell) || isOpenSquare(cell - Cell{1, 0}) ||
                                 isOpenSquare(cell - Cell{0, 1}) || isOpenSquare(cell - Cell{1, 1});
             if (!isWide) narrow.push_back(cell);
@@ -177,7 +168,7 @@ private:
             const Vec2 eye = light.GetObject().Position();
             if (watcher->GetObject().Get<CameraObject>()) {
                 bool isSeen = false;
-                for (float turn = 0; turn <= kCameraSweep && !isSeen; turn += 5) {
+                for (float turn = 0; turn <= CameraObject::kSweepAngle && !isSeen; turn += 5) {
                     isSeen = SeesTheEntrance(light, eye, rotation + turn, 0, walls);
                 }
                 Expect(!isSeen, Describe(watcher->GetObject()) + " sees the start as it turns");
@@ -185,13 +176,15 @@ private:
             }
             const auto* guard = watcher->GetObject().Get<EnemyController>().Get();
             if (!guard || guard->isBoss || watcher->GetObject().Get<DogEnemy>()) {
-                Expect(!SeesTheEntrance(light, eye, rotation, guard ? kSightMargin : 0, walls),
+                Expect(!SeesTheEntrance(light, eye, rotation, guard ? EnemyController::kSightMargin : 0, walls),
                        Describe(watcher->GetObject()) + " sees the start");
                 continue;
             }
-            for (const Object* point : level.PosEnemys()) {
-                if (WalksInSight(*guard, *point->Get<PointEnemy>(), walls)) {
-                    Expect(false, Describe(guard->GetObject()) + " sees the start on his way to " + Describe(*point));
+            // The points that a guard's route takes, as the game gathers them.
+            for (const auto& point : level.parPoints->GetAllInChildren<PointEnemy>()) {
+                if (WalksInSight(*guard, *point, walls)) {
+                    Expect(false, Describe(guard->GetObject()) + " sees the start on his way to " +
+                                      Describe(point->GetObject()));
                     break;
                 }
             }
@@ -205,7 +198,8 @@ private:
         const Vec2 eyeOffset = Rotated(light.GetObject().Position() - body.Position(), -body.Rotation());
         const float speed = guard.ID_Enemy == kSlowGuard ? kGuardSpeed / 2 : kGuardSpeed;
         const auto sees = [&](Vec2 place, float rotation) {
-            return SeesTheEntrance(light, place + Rotated(eyeOffset, rotation), rotation, kSightMargin, walls);
+            return SeesTheEntrance(light, place + Rotated(eyeOffset, rotation), rotation, EnemyController::kSightMargin,
+                                   walls);
         };
 
         Vec2 place = level.NavMap().Graph().OutOfMargin(body.Position()).value_or(body.Position());

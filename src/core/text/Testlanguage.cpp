@@ -51,7 +51,7 @@ private:
 
     std::string_view cell;
     std::string_view name;
-    /// Before any search, nothing.
+    /// Where the last opening's ">" is: 0 before the first search, and npos once there is none further on.
     std::size_t lastEnd = 0;
 };
 

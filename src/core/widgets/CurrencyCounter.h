@@ -24,8 +24,9 @@ protected:
 
 private:
     int Balance() const;
-    /// The value that it has counted to.
+    /// Shows `value`, from which the next count starts.
     void Show(int value);
+    /// Shows `value`, and leaves where the next count starts.
     void Write(int value);
 
     TypeItem currency = TypeItem::Coin;

@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-/// To either side of the way that the mount faces.
-constexpr float kSweepAngle = 80;
 constexpr float kFollowDegreesPerSecond = 300;
 
 }  // namespace

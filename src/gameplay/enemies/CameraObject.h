@@ -7,6 +7,10 @@ namespace game {
 /// A security camera. It cannot be killed: it sweeps its light, and raises the alarm once for each sighting.
 class CameraObject : public Watcher {
 public:
+    /// How far its head turns to either side of the way that the mount faces, in degrees: first to one side in 2
+    /// seconds, and then back and forth in 8.
+    static constexpr float kSweepAngle = 80;
+
     void Bind(Fields& fields) override;
 
 protected:

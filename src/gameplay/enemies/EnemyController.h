@@ -33,6 +33,9 @@ public:
 
     Vec2 Position() const { return GetObject().Position(); }
 
+    /// How far outside its cone of light an opponent still notices the player, in degrees.
+    static constexpr float kSightMargin = 5;
+
     bool isBoss = false;
     /// Its row in the enemy table.
     int ID_Enemy = 0;
@@ -41,8 +44,6 @@ public:
     EnemyState curState = EnemyState::Wander;
 
 protected:
-    /// How far outside its cone of light an opponent still notices the player, in degrees.
-    static constexpr float kSightMargin = 5;
     /// A revive clears this much room around the player.
     static constexpr float kReviveRadius = 2;
 

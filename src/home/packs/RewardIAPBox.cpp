@@ -57,7 +57,7 @@ void RewardIAPBox::ShowByWatchVideo(int value) {
     FitTo(1);
 }
 
-void RewardIAPBox::FitTo(size_t count) {
+void RewardIAPBox::FitTo(std::size_t count) {
     if (!panelSize) panelSize = mainPanel->Size();
     const bool isLone = count == 1;
     contentPool->SetScale(isLone ? kLoneItemScale : 1);

@@ -33,7 +33,7 @@ protected:
 private:
     void HideRows() const;
     /// A lone item is drawn larger, in a smaller panel, so that it does not stand in an empty box.
-    void FitTo(size_t count);
+    void FitTo(std::size_t count);
     ElementReceverIAP& GetElement();
 
     static inline Ref<RewardIAPBox> instance;

@@ -1,4 +1,3 @@
-
 #include <gmock/gmock.h>
 
 #include "engine/text/Markup.h"
