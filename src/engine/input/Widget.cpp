@@ -1,7 +1,5 @@
 #include "engine/input/Widget.h"
 
-#include <ranges>
-
 #include "engine/render/Stacking.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
@@ -12,7 +10,9 @@ REGISTER_COMPONENT(Widget);
 
 Widget::Hit Widget::At(Vec2 point) {
     const std::vector<Stacked> stack = StackingOrder();
-    for (const Stacked& entry : std::views::reverse(stack)) {
+    // Topmost first.
+    for (std::size_t i = stack.size(); i-- > 0;) {
+        const Stacked& entry = stack[i];
         if (!entry.onCanvas || !entry.blocksInput || !entry.clip.Contains(point)) continue;
         const Ref<Widget> widget = entry.object->Get<Widget>();
         if (widget && widget->IsLive() && widget->Contains(point)) {
