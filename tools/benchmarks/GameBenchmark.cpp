@@ -1,5 +1,6 @@
 // The real game, frame by frame. What counts is the slow frames, so these report percentiles and not a mean.
 
+#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,13 @@ double MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The processor time of this thread alone, which a busy machine disturbs less than the time on the clock.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (static_cast<double>(now.tv_sec) * 1e3) + (static_cast<double>(now.tv_nsec) / 1e6);
 }
 
 double DrawnFrame(TestGame& game) {
@@ -92,8 +100,14 @@ void FirstOpening(benchmark::State& state, const char* button) {
         game.Send(platform::InputEvent::Kind::PointerDown, place);
         game.Send(platform::InputEvent::Kind::PointerUp, place);
         double worst = 0;
-        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) worst = std::max(worst, DrawnFrame(game));
+        double worstOnThisThread = 0;
+        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+            const double start = ThreadMilliseconds();
+            worst = std::max(worst, DrawnFrame(game));
+            worstOnThisThread = std::max(worstOnThisThread, ThreadMilliseconds() - start);
+        }
         state.counters["worst_ms"] = worst;
+        state.counters["worst_on_this_thread_ms"] = worstOnThisThread;
     }
 }
 BENCHMARK_CAPTURE(FirstOpening, settings, "btSettings")->Iterations(1)->Unit(benchmark::kSecond);

@@ -151,7 +151,8 @@ void Simulation::Draw() {
 }
 
 platform::Bitmap Simulation::Capture() {
-    Draw();
+    if (!display) display = std::make_unique<Display>(host->settings);
+    display->painter.DrawSceneSettled();
     return display->renderer.Capture();
 }
 

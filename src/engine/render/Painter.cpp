@@ -22,9 +22,20 @@ platform::Pixel ToPixel(Color color) {
 Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer), glyphs(renderer) {}
 
 void Painter::DrawScene() {
+    sprites.UploadRefined();
     Record();
     while (sprites.IsAnyMissing()) {
         sprites.LoadMissing();
+        Record();
+    }
+    Submit();
+}
+
+void Painter::DrawSceneSettled() {
+    Record();
+    while (sprites.IsAnyMissing() || sprites.IsRefining()) {
+        sprites.LoadMissing();
+        sprites.FinishRefining();
         Record();
     }
     Submit();

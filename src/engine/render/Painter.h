@@ -35,6 +35,9 @@ public:
     /// Reads the scene and changes nothing in it. The pictures that it has not drawn before are loaded all at once, and
     /// the scene is then drawn again, so that no frame shows them missing.
     void DrawScene();
+    /// As `DrawScene`, but waits for the finer pictures that are still being decoded, so that what is drawn does not
+    /// depend on the speed of the machine.
+    void DrawSceneSettled();
 
     /// Stretches the sprite over `area`. A nine-slice keeps its borders, or shrinks them where they would meet.
     void DrawSprite(Sprite sprite, const Rect& area, Color color = kWhite);

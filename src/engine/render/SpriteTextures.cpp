@@ -93,23 +93,55 @@ private:
 const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     const Key key{sprite, LevelFor(density)};
     if (const auto found = textures.find(key); found != textures.end()) return &found->second;
-    missing.insert(key);
-    return nullptr;
+    // The finest level that the sprite has stands in for this one.
+    const auto standIn = textures.lower_bound({sprite, 0});
+    if (standIn == textures.end() || standIn->first.first != sprite) {
+        missing.insert(key);
+        return nullptr;
+    }
+    if (!refining.contains(key)) {
+        // Where no thread can be started, the decoding is left for `UploadRefined` to do itself.
+        refining.emplace(
+            key, std::async([file = Decoding{sprite, key.second}.File()] { return platform::Bitmap::LoadPng(file); }));
+    }
+    return &standIn->second;
+}
+
+void SpriteTextures::UploadRefined() {
+    for (auto entry = refining.begin(); entry != refining.end();) {
+        if (entry->second.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) {
+            ++entry;
+            continue;
+        }
+        Upload(entry->first, entry->second.get());
+        entry = refining.erase(entry);
+    }
+}
+
+void SpriteTextures::FinishRefining() {
+    for (auto& [key, bitmap] : std::exchange(refining, {})) Upload(key, bitmap.get());
+}
+
+void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap) {
+    if (!bitmap) {
+        throw LoadError({Decoding{key.first, key.second}.File()},
+                        "the bitmap is missing or broken; build the game again");
+    }
+    textures[key] = renderer.Upload(*bitmap);
 }
 
 // Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
 // threads.
 void SpriteTextures::LoadMissing() {
+    // With nothing to decode, the queue would count its threads down from nought.
+    if (missing.empty()) return;
     std::vector<Decoding> decodings;
     for (const auto& [sprite, level] : std::exchange(missing, {})) decodings.push_back({sprite, level});
 
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
         Decoding& decoding = queue.Next();
-        if (!decoding.bitmap) {
-            throw LoadError({decoding.File()}, "the bitmap is missing or broken; build the game again");
-        }
-        textures[{decoding.sprite, decoding.level}] = renderer.Upload(*decoding.bitmap);
+        Upload({decoding.sprite, decoding.level}, decoding.bitmap);
         decoding.bitmap.reset();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/render/Sprite.h"
@@ -8,26 +10,37 @@
 
 namespace engine {
 
-/// The textures of the sprites, each loaded when it is first drawn and no finer than it is drawn.
+/// The textures of the sprites, each loaded when it is first drawn and no finer than it is drawn. A sprite that is
+/// drawn larger than before, as a popup grows, keeps its coarser texture while the finer one is decoded on a thread.
 class SpriteTextures {
 public:
     explicit SpriteTextures(platform::Renderer& renderer) : renderer(renderer) {}
 
-    /// `density` is the number of pixels that one unit of the art covers. None while it has not been loaded: it is
-    /// then noted, for `LoadMissing`.
+    /// `density` is the number of pixels that one unit of the art covers. Another level of the sprite while this one
+    /// is being decoded, and none while the sprite has no texture at all: it is then noted, for `LoadMissing`.
     const platform::Texture* For(Sprite sprite, float density);
 
     bool IsAnyMissing() const { return !missing.empty(); }
     /// Loads what was missed, side by side on several threads. Throws a `LoadError` when a bitmap is missing.
     void LoadMissing();
 
+    /// Uploads the finer levels that have been decoded since, or waits for them all. Either throws a `LoadError` when
+    /// a bitmap is missing.
+    void UploadRefined();
+    void FinishRefining();
+    bool IsRefining() const { return !refining.empty(); }
+
 private:
     /// Level 0 is the 2x bitmap, and each further one is half the last.
     using Key = std::pair<Sprite, int>;
 
+    void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
+
     platform::Renderer& renderer;
     std::map<Key, platform::Texture> textures;
     std::set<Key> missing;
+    /// Last, so that its threads have ended before the rest goes.
+    std::map<Key, std::future<std::optional<platform::Bitmap>>> refining;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 struct Swatch : Visual {
-    void Draw(Painter& painter) const override { painter.DrawSprite(Sprite{"kit/solid"}, GetObject().Box()); }
+    void Draw(Painter& painter) const override { painter.DrawSprite(sprite, GetObject().Box()); }
+
+    Sprite sprite{"kit/solid"};
 };
 
 TEST(Painter, DrawsTheWorldThroughTheCameraAndCanvasesOverItWithinTheirClips) {
@@ -31,6 +33,26 @@ TEST(Painter, DrawsTheWorldThroughTheCameraAndCanvasesOverItWithinTheirClips) {
     expect(200, 150, 127, 0, 127);
     expect(200, 170, 0, 127, 127);
     expect(40, 100, 5, 7, 15);  // The frame beside the view.
+}
+
+// While a picture grows, a coarser texture stands in for the finer one that is being decoded; a capture waits for it.
+TEST(Painter, CapturesAGrownPictureAsFineAsOneDrawnLargeFromTheStart) {
+    const auto capture = [](bool growsFromSmall) {
+        TestEngine app(400, 320);
+        Object& scene = app.Create(R"(<object><object name="flag" size="8"/><camera orthographicSize="4"/></object>)");
+        Object& flag = *scene.Find("flag");
+        flag.Add<Swatch>().sprite = Sprite{"test/flag"};
+        if (growsFromSmall) {
+            flag.SetScale(0.05f);
+            app.Draw();
+            flag.SetScale(1);
+        }
+        return app.Capture();
+    };
+    const auto same = [](platform::Pixel a, platform::Pixel b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_TRUE(std::ranges::equal(capture(true).pixels, capture(false).pixels, same));
 }
 
 }  // namespace
