@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "drive/bot/Bot.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -19,9 +20,11 @@ void AddLevel(Json& report, const game::GamePlayController& level) {
     const engine::Vec2 player = level.playerController->Position();
     report["player"] = {
         {"x", Rounded(player.x)}, {"y", Rounded(player.y)}, {"hp", Rounded(level.playerController->Hp())}};
+    report["level"] = engine::EnumName(level.stateLevel);
+    if (level.currentLevel) report["targets"] = TargetsLeft();
     report["enemies"] = Json::array();
     for (const auto& enemy : level.listEnemies) {
-        if (!enemy) continue;
+        if (!enemy || !enemy->IsActive()) continue;
         report["enemies"].push_back({{"kind", enemy->GetObject().name},
                                      {"x", Rounded(enemy->Position().x)},
                                      {"y", Rounded(enemy->Position().y)},

@@ -47,6 +47,7 @@ RemoteConfigClient::RemoteConfigClient(const Settings& settings, const DataFolde
 }
 
 const std::string* RemoteConfigClient::Find(std::string_view key) const {
+    census.Note(key);
     for (const Values* values : {&active.values, &defaults}) {
         if (const auto found = values->find(key); found != values->end()) return &found->second;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/Mailbox.h"
 #include "platform/UtcTime.h"
+#include "platform/storage/KeyCensus.h"
 
 namespace platform {
 
@@ -68,6 +69,7 @@ private:
     Answer active;
     std::optional<Answer> fetched;
     FetchStatus status = FetchStatus::NoFetchYet;
+    KeyCensus census{"remote"};
 };
 
 }  // namespace platform

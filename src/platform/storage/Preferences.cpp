@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/storage/KeyCensus.h"
 #include "platform/storage/SaveRecovery.h"
 #include "platform/storage/SaveWriter.h"
 
@@ -30,6 +31,7 @@ struct Preferences::State {
 
     const SavedValue& Get(std::string_view key) const {
         static const SavedValue kAbsent;
+        census.Note(key);
         const auto found = entries.find(key);
         return found == entries.end() ? kAbsent : found->second.value;
     }
@@ -60,6 +62,7 @@ struct Preferences::State {
     std::vector<Entries::value_type*> pending;
     bool isFlushAsked = false;
     SaveWriter writer;
+    KeyCensus census{"stored"};
 };
 
 Preferences::Preferences(const DataFolder& folder) : state(std::make_unique<State>(OpenOrRecoverSave(folder))) {}

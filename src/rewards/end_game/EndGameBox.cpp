@@ -1,5 +1,8 @@
 #include "rewards/end_game/EndGameBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/app/Constants.h"
 #include "core/app/GameController.h"
 #include "core/app/PathTemplates.h"
@@ -27,9 +30,17 @@ namespace {
 
 constexpr Remote<int> kLastLevelWithoutCollectDelay{"level_show_ads_x2_collected", 5};
 constexpr Remote<float> kCollectDelay{"time_show_button_collect_win_popup", 4.5f};
+/// Past this a player would take the box for stuck, with a video as the only way on.
+constexpr float kLongestCollectDelay = 60;
 constexpr int kKeysForPrizeBox = 3;
 
 bool IsTutorial() { return GameController::Instance()->isTutorial; }
+
+/// The remote delay, kept to what can be waited out.
+float CollectDelay() {
+    const float seconds = kCollectDelay();
+    return std::isfinite(seconds) ? std::clamp(seconds, 0.f, kLongestCollectDelay) : kCollectDelay.fallback;
+}
 
 std::string LevelCaption(int level) { return "Level " + std::to_string(level); }
 
@@ -139,7 +150,7 @@ void EndGameBox::OpenForEndless() {
 void EndGameBox::ShowBtnCollect() {
     collectBtn->SetActive(false);
     progressShowBtnCollect->SetActive(true);
-    Tween::Field(*progressShowBtnCollect, progressShowBtnCollect->value, 0, kCollectDelay())
+    Tween::Field(*progressShowBtnCollect, progressShowBtnCollect->value, 0, CollectDelay())
         .Unscaled()
         .OnComplete(this, &EndGameBox::ShowBtnCollectNow);
 }

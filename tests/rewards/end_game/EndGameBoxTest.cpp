@@ -53,6 +53,18 @@ TEST(EndGameBox, PaysOnceWhateverIsPressed) {
     EXPECT_EQ(Gem(), 2);
 }
 
+TEST(EndGameBox, CollectingIsOfferedWithinAMinuteWhateverTheRemoteDelay) {
+    for (const std::string delay : {"2147483647", "3e38", "inf", "nan", "-5"}) {
+        GameSetup setup = AtLevel(6);
+        setup.remote["time_show_button_collect_win_popup"] = delay;
+        QuietLevel game{setup};
+        game.Win();
+        game.Until("EndGameBox");
+        game.Wait(61);
+        EXPECT_TRUE(game.Offers("collectBtn")) << delay;
+    }
+}
+
 TEST(EndGameBox, AVideoPaysDoubleAndLeadsHomePastThePrizeBox) {
     QuietLevel game{AtLevel(4, {{"PRIZE_SUM_CUR_KEYS", 3}})};
     game.Win();

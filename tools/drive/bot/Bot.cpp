@@ -3,6 +3,7 @@
 #include "core/loading/Context.h"
 #include "drive/Driver.h"
 #include "drive/bot/Planner.h"
+#include "engine/base/Enum.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -26,11 +27,6 @@ constexpr double kLongestLevel = 600;
 double SecondsSince(int frame) { return static_cast<double>(Time::FrameCount() - frame) / Time::kFramesPerSecond; }
 
 /// The guards or hostages that the level still asks for.
-long TargetsLeft() {
-    const GamePlayController& controller = *GamePlayController::Instance();
-    if (controller.currentLevel->IsRescueHostage()) return std::ssize(controller.listHostages);
-    return std::ranges::count_if(controller.listEnemies, [](const auto& enemy) { return enemy && enemy->IsActive(); });
-}
 
 bool IsLevelUnderWay() {
     const Ref<GamePlayController> controller = GamePlayController::Instance();
@@ -138,12 +134,23 @@ Outcome PlayTutorial(Driver& driver) {
 
 }  // namespace
 
+long TargetsLeft() {
+    const GamePlayController& controller = *GamePlayController::Instance();
+    if (controller.currentLevel->IsRescueHostage()) return std::ssize(controller.listHostages);
+    return std::ranges::count_if(controller.listEnemies, [](const auto& enemy) { return enemy && enemy->IsActive(); });
+}
+
 Outcome Play(Driver& driver, Temper temper) {
     const auto isReady = [&] {
         driver.CloseInterstitial();
         return !Context::IsChangingScene() && (Tutorial::Instance() || IsLevelUnderWay());
     };
-    if (!driver.RunUntil(isReady, 30)) throw Failure("there is no level to play");
+    if (!driver.RunUntil(isReady, 30)) {
+        const Ref<GamePlayController> level = GamePlayController::Instance();
+        if (!level || !level->currentLevel) throw Failure("there is no level to play");
+        throw Failure(fmt::format("the level is not under way ({}, {} targets left)", EnumName(level->stateLevel),
+                                  TargetsLeft()));
+    }
     return Tutorial::Instance() ? PlayTutorial(driver) : LevelBot(driver, temper).Play();
 }
 

@@ -23,4 +23,7 @@ struct Outcome {
 /// the run. The bot reads the scene, but acts only through the pointer.
 Outcome Play(Driver& driver, Temper temper);
 
+/// The living guards, or in a rescue level the hostages, that are still to be dealt with. There must be a level.
+long TargetsLeft();
+
 }  // namespace drive

@@ -50,7 +50,11 @@ void RunMonkey(Driver& driver, double seconds, std::uint64_t seed) {
     const auto end = Host().clock.SinceBoot() + std::chrono::duration<double>(seconds);
     while (Host().clock.SinceBoot() < end) {
         if (const auto button = WayToStay(driver)) {
-            driver.Tap(*button);
+            // At once, or not at all: the offers at the start of a visit home may yet come up over the question.
+            const std::vector<Simulation::Target> targets = driver.Targets();
+            const std::vector<std::string> names = driver.Buttons();
+            const auto found = std::ranges::find(names, *button);
+            if (found != names.end()) driver.TapScreen(targets[found - names.begin()].point);
         } else {
             Act(driver, chance);
         }
