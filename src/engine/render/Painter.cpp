@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <glm/common.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Stacking.h"
@@ -11,6 +13,10 @@ namespace {
 
 constexpr Color kFrameColor = Color::Hex(0x05070f);
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+/// The side of a chunk of the static layers. Larger ones take fewer calls, and smaller ones less memory.
+constexpr int kChunkPixels = 256;
+/// How many chunks that are not seen are kept for when the view comes back, besides those that are seen.
+constexpr std::size_t kSpareChunks = 8;
 
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
@@ -61,8 +67,20 @@ void Painter::Record() {
     brush = {};
     if (isFramed) DrawQuad(nullptr, screen.Bounds(), {}, background);
 
-    for (const Stacked& entry : StackingOrder()) {
+    ++frame;
+    bool hasStaticLayers = false;
+    const std::vector<Stacked> stack = StackingOrder();
+    for (std::size_t i = 0, endOfLayers = 0; i < stack.size(); ++i) {
+        const Stacked& entry = stack[i];
         if (entry.clip.IsEmpty()) continue;
+        if (i >= endOfLayers) {
+            endOfLayers = EndOfStaticLayers(stack, i);
+            hasStaticLayers = hasStaticLayers || endOfLayers > i;
+            if (endOfLayers > i && DrawStaticLayers(std::span{stack}.subspan(i, endOfLayers - i))) {
+                i = endOfLayers - 1;
+                continue;
+            }
+        }
         for (const auto& component : entry.object->Components()) {
             const auto* visual = dynamic_cast<const Visual*>(component.get());
             if (!visual || !visual->IsLive() || visual->color.a * entry.tint.a <= 0) continue;
@@ -75,11 +93,129 @@ void Painter::Record() {
         }
     }
     Flush();
+    // The chunks go with the level.
+    if (!hasStaticLayers) layerCache = {};
+}
+
+std::size_t Painter::EndOfStaticLayers(std::span<const Stacked> stack, std::size_t first) const {
+    const auto isStatic = [](const Stacked& entry) {
+        if (entry.onCanvas || entry.tint != kWhite) return false;
+        bool hasVisual = false;
+        for (const auto& component : entry.object->Components()) {
+            const auto* visual = dynamic_cast<const Visual*>(component.get());
+            if (!visual) continue;
+            if (!visual->IsLive() || !visual->IsStatic() || visual->color != kWhite) return false;
+            hasVisual = true;
+        }
+        return hasVisual;
+    };
+    const Stacked& head = stack[first];
+    if (!renderer.CanDrawInto() || !isStatic(head)) return first;
+    // Chunks are only drawn upright, on whole pixels.
+    const Transform toScreen = head.spaceToScreen * head.object->ToWorld();
+    if (toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0 || toScreen.xAxis.x == 0 || toScreen.yAxis.y == 0) return first;
+    std::size_t end = first + 1;
+    while (end < stack.size() && isStatic(stack[end]) && stack[end].clip == head.clip &&
+           stack[end].spaceToScreen * stack[end].object->ToWorld() == toScreen) {
+        ++end;
+    }
+    return end - first >= 2 ? end : first;
+}
+
+// The layers' origin is moved to a whole pixel, so that the chunks are copied pixel for pixel, and the view moves by
+// whole pixels over them.
+bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
+    const Stacked& head = layers.front();
+    const Transform toPixels = Screen::Instance().ToPixels() * head.spaceToScreen * head.object->ToWorld();
+    std::vector<Lifetime> lives;
+    for (const Stacked& layer : layers) lives.push_back(layer.object->Life());
+    const Transform scale{toPixels.xAxis, toPixels.yAxis, {}};
+    if (lives != layerCache.layers || scale != layerCache.toPixels) layerCache = {std::move(lives), scale, {}};
+
+    SetClip(head.clip);
+    const Vec2 origin = glm::round(toPixels.origin);
+    const glm::ivec2 low{glm::floor((clipPixels.min - origin) / static_cast<float>(kChunkPixels))};
+    const glm::ivec2 high{glm::ceil((clipPixels.max - origin) / static_cast<float>(kChunkPixels))};
+    std::size_t shown = 0;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const glm::ivec2 index{x, y};
+            auto found = std::ranges::find(layerCache.chunks, index, &Chunk::index);
+            if (found == layerCache.chunks.end()) {
+                std::optional<Chunk> chunk = DrawChunk(layers, index);
+                if (!chunk) return false;
+                layerCache.chunks.push_back(std::move(*chunk));
+                found = layerCache.chunks.end() - 1;
+            }
+            found->lastFrame = frame;
+            ++shown;
+        }
+    }
+
+    brush = {};
+    spaceToPixels = {};
+    constexpr Rect kUpright{{0, 1}, {1, 0}};
+    for (const Chunk& chunk : layerCache.chunks) {
+        if (chunk.lastFrame != frame || !chunk.texture) continue;
+        const Vec2 corner = origin + Vec2{chunk.index * kChunkPixels};
+        DrawQuad(&chunk.texture, {corner, corner + Vec2{kChunkPixels}}, kUpright);
+    }
+
+    if (layerCache.chunks.size() > shown + kSpareChunks) {
+        std::ranges::sort(layerCache.chunks, std::greater{}, &Chunk::lastFrame);
+        layerCache.chunks.resize(shown + kSpareChunks);
+    }
+    return true;
+}
+
+std::optional<Painter::Chunk> Painter::DrawChunk(std::span<const Stacked> layers, glm::ivec2 index) {
+    Flush();
+    const std::size_t firstBatch = batches.size();
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
+    const Rect shownClip = clipPixels;
+
+    clipPixels = {{0, 0}, Vec2{kChunkPixels}};
+    spaceToPixels = layerCache.toPixels;
+    spaceToPixels.origin = -Vec2{index * kChunkPixels};
+    artScale = 1 / kArtUnitsPerWorldUnit;
+    groupTint = kWhite;
+    for (const Stacked& layer : layers) {
+        for (const auto& component : layer.object->Components()) {
+            if (const auto* visual = dynamic_cast<const Visual*>(component.get())) {
+                brush = {{}, visual->color};
+                visual->Draw(*this);
+            }
+        }
+    }
+    Flush();
+    clipPixels = shownClip;
+
+    // A picture that is missing, or coarser than it will be, must not be kept.
+    const bool isComplete = !sprites.IsAnyMissing() && !sprites.IsRefining();
+    Chunk chunk{index};
+    if (isComplete && batches.size() > firstBatch) {
+        chunk.texture = renderer.CreateTarget(kChunkPixels, kChunkPixels);
+        renderer.BeginDrawingInto(chunk.texture);
+        SubmitBatches(firstBatch);
+        renderer.EndDrawingInto();
+    }
+    batches.resize(firstBatch);
+    vertices.resize(firstVertex);
+    indices.resize(firstIndex);
+    batchVertex = vertices.size();
+    batchIndex = indices.size();
+    if (!isComplete) return std::nullopt;
+    return chunk;
 }
 
 void Painter::Submit() {
     renderer.Clear(ToPixel(clearColor));
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    SubmitBatches(0);
+}
+
+void Painter::SubmitBatches(std::size_t first) {
+    for (std::size_t i = first; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
         const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();

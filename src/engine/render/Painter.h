@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Transform.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/render/Stacking.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
@@ -79,9 +81,33 @@ private:
         std::size_t firstIndex;
     };
 
+    /// A square of the static layers' pixels, a whole number of pixels from their origin.
+    struct Chunk {
+        glm::ivec2 index;
+        /// Empty where nothing is drawn.
+        platform::Texture texture;
+        int lastFrame = 0;
+    };
+
+    /// Static layers that lie one on another, drawn into chunks once, at the scale of the window.
+    struct LayerCache {
+        std::vector<Lifetime> layers;
+        /// From the layers' space to the pixels, with their origin at the top left of chunk 0.
+        Transform toPixels;
+        std::vector<Chunk> chunks;
+    };
+
     /// Gathers the frame's batches, and gives the renderer nothing yet.
     void Record();
+    /// The end of the run of static layers that starts at `first`, which can be drawn from the cache: `first` when
+    /// there are fewer than two.
+    std::size_t EndOfStaticLayers(std::span<const Stacked> stack, std::size_t first) const;
+    /// False when a chunk could not be finished this time, as its pictures are still being loaded.
+    bool DrawStaticLayers(std::span<const Stacked> layers);
+    /// Empty if a picture is missing.
+    std::optional<Chunk> DrawChunk(std::span<const Stacked> layers, glm::ivec2 index);
     void Submit();
+    void SubmitBatches(std::size_t first);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
@@ -94,6 +120,9 @@ private:
     float artScale = 1;
     Color groupTint;
     Rect clipPixels;
+
+    LayerCache layerCache;
+    int frame = 0;
 
     Color clearColor;
     const platform::Texture* batchTexture = nullptr;

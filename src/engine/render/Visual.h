@@ -15,6 +15,9 @@ public:
     /// The painter comes set to the object's own space and tinted with `color`.
     virtual void Draw(Painter& painter) const = 0;
 
+    /// Draws the same in its own space every time, at any one scale, so that what it draws may be kept.
+    virtual bool IsStatic() const { return false; }
+
     Color color;
 };
 

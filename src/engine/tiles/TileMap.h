@@ -17,6 +17,7 @@ public:
 
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) const override;
+    bool IsStatic() const override { return true; }
 
     int Columns() const { return columns; }
     int Rows() const { return static_cast<int>(cells.size()) / columns; }

@@ -11,6 +11,12 @@
 namespace platform {
 namespace {
 
+// What has been drawn into a target has had its colours multiplied by their alpha once already.
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 bool IsOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
@@ -33,6 +39,11 @@ Renderer::Renderer(Window& window) {
         renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) throw StartupError(std::string{"nothing can draw into the window: "} + SDL_GetError());
+
+    SDL_Texture* const probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
+    SDL_DestroyTexture(probe);
+    if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
 }
 
 Renderer::~Renderer() { SDL_DestroyRenderer(renderer); }
@@ -46,6 +57,35 @@ Texture Renderer::Upload(const Bitmap& bitmap) {
     uploaded.isOpaque = true;
     uploaded.Update(0, 0, bitmap);
     return uploaded;
+}
+
+Texture Renderer::CreateTarget(int width, int height) {
+    Texture created;
+    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!created) throw StartupError(std::string{"the display cannot draw into a picture: "} + SDL_GetError());
+    SDL_SetTextureScaleMode(created.texture.get(), SDL_ScaleModeNearest);
+    created.isPremultiplied = true;
+    return created;
+}
+
+void Renderer::BeginDrawingInto(Texture& texture) {
+    target = &texture;
+    SDL_SetRenderTarget(renderer, texture.texture.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer);
+}
+
+// What is wholly covered is drawn without blending, which spares a software renderer a read of every pixel.
+void Renderer::EndDrawingInto() {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
+    Bitmap drawn(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), width * 4);
+    target->isOpaque = IsOpaque(drawn);
+    SDL_SetRenderTarget(renderer, nullptr);
+    target = nullptr;
 }
 
 void Renderer::Clear(Pixel color) {
@@ -66,9 +106,10 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
     const bool isOpaque =
         texture && texture->isOpaque && blend == Blend::Normal &&
         std::ranges::all_of(vertices, [](const PixelVertex& vertex) { return vertex.color.a == 255; });
-    const SDL_BlendMode mode = isOpaque              ? SDL_BLENDMODE_NONE
-                               : blend == Blend::Add ? SDL_BLENDMODE_ADD
-                                                     : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = isOpaque                              ? SDL_BLENDMODE_NONE
+                               : blend == Blend::Add                 ? SDL_BLENDMODE_ADD
+                               : texture && texture->isPremultiplied ? Premultiplied()
+                                                                     : SDL_BLENDMODE_BLEND;
     source ? SDL_SetTextureBlendMode(source, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
 
     constexpr int kStride = sizeof(PixelVertex);

@@ -45,6 +45,8 @@ private:
 
     /// Every pixel is, so that it may be drawn without blending.
     bool isOpaque = false;
+    /// Its colours are already multiplied by their alpha, as those of what has been drawn into it.
+    bool isPremultiplied = false;
     struct Destroy {
         void operator()(SDL_Texture* texture) const;
     };
@@ -59,6 +61,14 @@ public:
     ~Renderer();
 
     Texture Upload(const Bitmap& bitmap);
+    /// Whether `CreateTarget` may be called.
+    bool CanDrawInto() const { return canDrawInto; }
+    /// A texture to draw into, sampled pixel by pixel, for drawing at its own size on whole pixels.
+    Texture CreateTarget(int width, int height);
+
+    /// Sends the draws into the target, cleared to nothing, until `EndDrawingInto`.
+    void BeginDrawingInto(Texture& target);
+    void EndDrawingInto();
 
     /// Fills the whole window, whatever the clip.
     void Clear(Pixel color);
@@ -74,6 +84,8 @@ public:
 
 private:
     SDL_Renderer* renderer;
+    bool canDrawInto = false;
+    Texture* target = nullptr;
 };
 
 }  // namespace platform

@@ -150,6 +150,33 @@ TEST_F(TiledMap, TilesAreDrawnAsTheEditorShowsThem) {
     }
 }
 
+// Layers that lie one on another are drawn together, once, and kept: each map must show its own.
+TEST_F(TiledMap, LayersOneOnAnotherAreDrawnInTheirOrder) {
+    const struct {
+        const char* floor;
+        const char* top;
+        std::vector<Vec2> red;
+        std::vector<Vec2> green;
+    } cases[] = {
+        {"0,0,0,1,0,0", "0,0,0,0,1,0", {{0.25f, 0.375f}, {0.75f, 0.375f}}, {{1.25f, 0.375f}}},
+        {"0,0,0,0,1,0", "0,0,0,1,0,0", {{0.25f, 0.375f}}, {{0.75f, 0.375f}, {1.25f, 0.375f}}},
+    };
+    for (const auto& [floor, top, red, green] : cases) {
+        Object& level = Load(Layer(floor) + Layer(top));
+        const platform::Bitmap picture = app.Capture();
+        const auto at = [&](Vec2 point) {
+            const Vec2 pixel = point * (480 / Camera::kDefaultSize);
+            return picture.At(270 + static_cast<int>(pixel.x), 480 - static_cast<int>(pixel.y));
+        };
+        for (const Vec2& point : red) EXPECT_GT(at(point).r, 250) << floor << " under " << top;
+        for (const Vec2& point : green) EXPECT_GT(at(point).g, 250) << floor << " under " << top;
+        // Where no tile is, the view's background shows through.
+        const platform::Pixel empty = at({1.25f, 0.75f});
+        EXPECT_LT(std::max({empty.r, empty.g, empty.b}), 100) << floor << " under " << top;
+        level.SetActive(false);
+    }
+}
+
 TEST_F(TiledMap, FaultsNameTheirLine) {
     const auto objects = [](const std::string& xml) { return "<objectgroup>\n" + xml + "</objectgroup>"; };
     const struct {
