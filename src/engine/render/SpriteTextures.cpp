@@ -157,7 +157,7 @@ void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap
 }
 
 // Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
-// threads.
+// threads, and what decoding them left in the heap goes back to the system once they all are.
 void SpriteTextures::LoadMissing() {
     // With nothing to decode, the queue would count its threads down from nought.
     if (missing.empty()) return;
@@ -174,6 +174,7 @@ void SpriteTextures::LoadMissing() {
         Upload({decoding.sprite, decoding.level}, decoding.bitmap);
         decoding.bitmap.reset();
     }
+    platform::Bitmap::ReturnFreedMemory();
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "platform/graphics/Bitmap.h"
 
 #include <memory>
+#include <new>
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <png.h>
+#include <sys/mman.h>
 
 namespace platform {
 namespace {
@@ -18,6 +21,24 @@ Surface AsSurface(const Bitmap& bitmap) {
 
 }  // namespace
 
+// Smaller blocks, such as glyphs, are few and stay in the heap.
+constexpr std::size_t kLargePixels = 64 << 10;
+
+void* AllocatePixels(std::size_t bytes) {
+    if (bytes < kLargePixels) return ::operator new(bytes);
+    void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return block;
+}
+
+void FreePixels(void* block, std::size_t bytes) {
+    if (bytes < kLargePixels) {
+        ::operator delete(block);
+    } else {
+        munmap(block, bytes);
+    }
+}
+
 // Straight into the bitmap, with nothing shared, so that threads may load pictures side by side.
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
     png_image image{};
@@ -31,6 +52,8 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
     }
     return bitmap;
 }
+
+void Bitmap::ReturnFreedMemory() { malloc_trim(0); }
 
 bool Bitmap::SavePng(const std::string& file) const { return IMG_SavePNG(AsSurface(*this).get(), file.c_str()) == 0; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,26 @@ struct Pixel {
     std::uint8_t a = 0;
 };
 
+/// Keeps a large block of pixels out of the heap and hands it straight back to the system when it is let go of. A
+/// picture is decoded on a thread and let go of once it has been uploaded: in the heap, among what the renderer
+/// allocates meanwhile, it would leave a hole that counts against the game's memory until the end.
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* block, std::size_t bytes);
+
+template <typename T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <typename U>
+    explicit(false) PixelAllocator(const PixelAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { FreePixels(block, count * sizeof(T)); }
+
+    friend bool operator==(PixelAllocator /*left*/, PixelAllocator /*right*/) { return true; }
+};
+
 /// A picture in memory, row by row from the top.
 struct Bitmap {
     Bitmap() = default;
@@ -22,6 +43,8 @@ struct Bitmap {
         : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
     static std::optional<Bitmap> LoadPng(const std::string& file);
+    /// Hands back to the system what the heap holds free: loading a batch of pictures leaves holes in it.
+    static void ReturnFreedMemory();
     bool SavePng(const std::string& file) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
@@ -29,7 +52,7 @@ struct Bitmap {
 
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels;
 };
 
 }  // namespace platform
