@@ -1,6 +1,5 @@
 #include "engine/scene/Template.h"
 
-#include "engine/animation/Rig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/base/TypeName.h"
@@ -11,20 +10,12 @@
 namespace engine {
 namespace {
 
-/// Whatever value names a picture, whichever field it is for: "icons/coin". A skeleton's rig is read too, for the
-/// pictures of its bones.
+/// Whatever value names a picture, whichever field it is for: "icons/coin".
 void WarmPicturesOf(const Element& element) {
     for (const Attribute& attribute : element.attributes) {
         const std::string& value = attribute.value;
         const bool mayBePath = value.find('/') != std::string::npos && value.find_first_of(" ,$") == std::string::npos;
-        if (!mayBePath) continue;
-        if (attribute.name == "skeleton") {
-            for (const Rig::Bone& bone : Assets::Instance().Get<Rig>(value).bones) {
-                if (bone.sprite) SpriteTextures::WarmAhead(bone.sprite);
-            }
-        } else if (Sprite::Exists(value)) {
-            SpriteTextures::WarmAhead(Sprite{value});
-        }
+        if (mayBePath && Sprite::Exists(value)) SpriteTextures::WarmAhead(Sprite{value});
     }
 }
 

@@ -1,6 +1,5 @@
 #include "home/screen/HomeScene.h"
 
-#include "core/app/DataContains.h"
 #include "core/app/GameController.h"
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
@@ -21,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
-#include "home/characters/DataPlayer.h"
 #include "home/characters/UpgradePlayerBox.h"
 #include "home/menu/WatchVideo.h"
 #include "home/modes/ModeBox.h"
@@ -222,17 +220,11 @@ Routine HomeScene::ArrangePlayButton() {
     horizGroupPlay->SetEnabled(true);
 }
 
-// One template a frame, so that no frame at home pays for them all, and no popup pays for itself when it first opens.
-// The characters' shop shows every character.
+// One popup a frame, so that no frame at home pays for them all, and none of them pays for itself when it first opens.
 Routine HomeScene::PrepareAhead() {
     for (const std::string_view path : kPopupsOfHome) {
         co_await NextFrame();
         Template{path}.Prepare();
-    }
-    for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
-        if (!character.menuModel) continue;
-        co_await NextFrame();
-        character.menuModel.Prepare();
     }
 }
 
