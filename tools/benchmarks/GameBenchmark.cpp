@@ -92,16 +92,10 @@ void LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(LevelLoad)->ArgName("level")->Arg(19)->Arg(99)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The worst frame from the press of a button of the home screen until its popup has come to rest, a second after
-/// home has been shown: no player finds a button sooner. Home may prepare its popups in that second, so its own worst
-/// frame is counted too.
+/// The worst frame from the press of a button of the home screen until its popup has come to rest.
 void FirstOpening(benchmark::State& state, const char* button) {
     for (auto _ : state) {
         AtHomeAndDrawn game;
-        double worstAtHome = 0;
-        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame)
-            worstAtHome = std::max(worstAtHome, DrawnFrame(game));
-        state.counters["worst_at_home_ms"] = worstAtHome;
         const Vec2 place = Scene::Instance().Root().Find(button)->Position();
         game.Send(platform::InputEvent::Kind::PointerDown, place);
         game.Send(platform::InputEvent::Kind::PointerUp, place);

@@ -16,12 +16,11 @@ namespace {
 
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
-/// The level of the smallest bitmaps, a sixteenth of the 2x one.
-constexpr int kCoarsest = 3;
 
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
+    constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
     // In a small window only what is much enlarged, such as a character in a menu, is worth the larger picture.
     if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
@@ -108,30 +107,6 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     return &standIn->second;
 }
 
-// A few at a time, so that a long list costs the frames that start it no more than the threads that decode it.
-void SpriteTextures::StartWarming() {
-    std::set<Sprite>& queue = *wanted;
-    while (!queue.empty() && refining.size() < kMostThreads) {
-        const Sprite sprite = queue.extract(queue.begin()).value();
-        const auto known = textures.lower_bound({sprite, 0});
-        const auto decoding = refining.lower_bound({sprite, 0});
-        const bool isKnown = known != textures.end() && known->first.first == sprite;
-        const bool isDecoding = decoding != refining.end() && decoding->first.first == sprite;
-        if (isKnown || isDecoding) continue;
-        refining.emplace(Key{sprite, kCoarsest}, std::async([file = Decoding{sprite, kCoarsest}.File()] {
-                             return platform::Bitmap::LoadPng(file);
-                         }));
-    }
-}
-
-bool SpriteTextures::AwaitAnyRefining(Sprite sprite) {
-    const auto decoding = refining.lower_bound({sprite, 0});
-    if (decoding == refining.end() || decoding->first.first != sprite) return false;
-    Upload(decoding->first, decoding->second.get());
-    refining.erase(decoding);
-    return true;
-}
-
 void SpriteTextures::UploadRefined() {
     for (auto entry = refining.begin(); entry != refining.end();) {
         if (entry->second.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) {
@@ -141,7 +116,6 @@ void SpriteTextures::UploadRefined() {
         Upload(entry->first, entry->second.get());
         entry = refining.erase(entry);
     }
-    StartWarming();
 }
 
 void SpriteTextures::FinishRefining() {
@@ -162,11 +136,7 @@ void SpriteTextures::LoadMissing() {
     // With nothing to decode, the queue would count its threads down from nought.
     if (missing.empty()) return;
     std::vector<Decoding> decodings;
-    for (const auto& [sprite, level] : std::exchange(missing, {})) {
-        // A level that was asked for ahead is nearly there, and stands in for this one until it is decoded.
-        if (!AwaitAnyRefining(sprite)) decodings.push_back({sprite, level});
-    }
-    if (decodings.empty()) return;
+    for (const auto& [sprite, level] : std::exchange(missing, {})) decodings.push_back({sprite, level});
 
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {

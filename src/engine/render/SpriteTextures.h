@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/base/Static.h"
 #include "engine/render/Sprite.h"
 #include "platform/graphics/Renderer.h"
 
@@ -20,11 +19,6 @@ public:
     /// `density` is the number of pixels that one unit of the art covers. Another level of the sprite while this one
     /// is being decoded, and none while the sprite has no texture at all: it is then noted, for `LoadMissing`.
     const platform::Texture* For(Sprite sprite, float density);
-
-    /// Asks for the coarsest level of a sprite that is about to be shown, such as one of a popup that has not been
-    /// opened yet. The next frame that is drawn starts decoding it on a thread, and a later one uploads it, so that the
-    /// frame that first shows it need not wait.
-    static void WarmAhead(Sprite sprite) { wanted->insert(sprite); }
 
     bool IsAnyMissing() const { return !missing.empty(); }
     /// Loads what was missed, side by side on several threads. Throws a `LoadError` when a bitmap is missing.
@@ -41,11 +35,6 @@ private:
     using Key = std::pair<Sprite, int>;
 
     void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
-    void StartWarming();
-    /// Uploads a level of the sprite that a thread is decoding, and says whether there was one.
-    bool AwaitAnyRefining(Sprite sprite);
-
-    static inline Static<std::set<Sprite>> wanted;
 
     platform::Renderer& renderer;
     std::map<Key, platform::Texture> textures;

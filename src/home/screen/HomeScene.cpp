@@ -1,7 +1,6 @@
 #include "home/screen/HomeScene.h"
 
 #include "core/app/GameController.h"
-#include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
 #include "core/events/EventDispatcher.h"
@@ -42,12 +41,6 @@ namespace {
 constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
 constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
 constexpr float kPopupDelay = 0.5f;
-
-/// What the buttons of home open, the likeliest first.
-constexpr std::string_view kPopupsOfHome[] = {
-    PathTemplates::MODE_BOX,   PathTemplates::UPGRADE_PLAYER_BOX, PathTemplates::SHOP_BOX,
-    PathTemplates::LUCKY_SPIN, PathTemplates::SETTING_BOX,        PathTemplates::LANGUAGE_BOX,
-};
 
 }  // namespace
 
@@ -146,7 +139,6 @@ void HomeScene::OnBegin() {
     RefreshUI();
     StartRoutine(RegenerateEnergy());
     StartRoutine(ArrangePlayButton());
-    StartRoutine(PrepareAhead());
 
     // Starting a level that could not be loaded would only lead back here, for ever.
     const bool hasFailed = std::exchange(*GamePlayController::hasFailedToLoad, false);
@@ -218,14 +210,6 @@ Routine HomeScene::RegenerateEnergy() {
 Routine HomeScene::ArrangePlayButton() {
     co_await Seconds(0.05f);
     horizGroupPlay->SetEnabled(true);
-}
-
-// One popup a frame, so that no frame at home pays for them all, and none of them pays for itself when it first opens.
-Routine HomeScene::PrepareAhead() {
-    for (const std::string_view path : kPopupsOfHome) {
-        co_await NextFrame();
-        Template{path}.Prepare();
-    }
 }
 
 Routine HomeScene::PlayImmediately() {

@@ -49,7 +49,6 @@ private:
     Routine RegenerateEnergy();
     Routine ArrangePlayButton();
     Routine PlayImmediately();
-    static Routine PrepareAhead();
 
     Ref<Button> btPlay;
     Ref<Button> btSettings;

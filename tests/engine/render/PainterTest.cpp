@@ -36,21 +36,13 @@ TEST(Painter, DrawsTheWorldThroughTheCameraAndCanvasesOverItWithinTheirClips) {
 }
 
 // While a picture grows, a coarser texture stands in for the finer one that is being decoded; a capture waits for it.
-// So it does for the coarsest one, asked for ahead of the first frame that shows the picture.
-TEST(Painter, CapturesAGrownOrWarmedPictureAsFineAsOneDrawnLargeFromTheStart) {
-    enum class Start { Large, GrowsFromSmall, WarmedAhead };
-    const auto capture = [](Start start) {
+TEST(Painter, CapturesAGrownPictureAsFineAsOneDrawnLargeFromTheStart) {
+    const auto capture = [](bool growsFromSmall) {
         TestEngine app(400, 320);
         Object& scene = app.Create(R"(<object><object name="flag" size="8"/><camera orthographicSize="4"/></object>)");
         Object& flag = *scene.Find("flag");
-        if (start == Start::WarmedAhead) {
-            SpriteTextures::WarmAhead(Sprite{"test/flag"});
-            flag.SetActive(false);
-            app.Draw();
-            flag.SetActive(true);
-        }
         flag.Add<Swatch>().sprite = Sprite{"test/flag"};
-        if (start == Start::GrowsFromSmall) {
+        if (growsFromSmall) {
             flag.SetScale(0.05f);
             app.Draw();
             flag.SetScale(1);
@@ -60,9 +52,7 @@ TEST(Painter, CapturesAGrownOrWarmedPictureAsFineAsOneDrawnLargeFromTheStart) {
     const auto same = [](platform::Pixel a, platform::Pixel b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
-    const platform::Bitmap large = capture(Start::Large);
-    EXPECT_TRUE(std::ranges::equal(capture(Start::GrowsFromSmall).pixels, large.pixels, same));
-    EXPECT_TRUE(std::ranges::equal(capture(Start::WarmedAhead).pixels, large.pixels, same));
+    EXPECT_TRUE(std::ranges::equal(capture(true).pixels, capture(false).pixels, same));
 }
 
 }  // namespace
