@@ -385,7 +385,7 @@ def main():
     print(f"The effects' median loudness is {median:.1f} LUFS.\n")
 
     print(f"{'loop':15} {'s':>6} {'seam':>6} {'usual':>6} {'lvl dB':>6} {'usual':>5} {'most':>5} "
-          f"{'spec dB':>7} {'usual':>5} {'most':>5} {'bars':>4} {'unlike':>6} {'rerun':>5} {'L~R':>5}")
+          f"{'tone dB':>7} {'usual':>5} {'most':>5} {'bars':>4} {'unlike':>6} {'rerun':>5} {'L~R':>5}")
     for name in sorted(LOOPS | REPEATING):
         if name not in rows:
             continue

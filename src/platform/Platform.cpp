@@ -10,8 +10,8 @@ Settings WithLogLevelApplied(Settings settings) {
     return settings;
 }
 
-/// The game's work is done on one thread, and its helpers allocate little but the bitmaps that they decode, which
-/// another thread lets go of once they are uploaded. In a heap of their own those would leave holes that count
+/// The game's work is done on one thread, and its decoding threads allocate little but the bitmaps that they decode,
+/// which another thread lets go of once they are uploaded. In a heap of their own those would leave holes that count
 /// against the game's memory until it ends.
 void KeepOneHeap() { mallopt(M_ARENA_MAX, 1); }
 

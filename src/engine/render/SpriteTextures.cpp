@@ -46,10 +46,10 @@ struct Decoding {
 class DecodingQueue {
 public:
     explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings) {
-        const std::size_t helpers =
+        const std::size_t workers =
             std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads}) -
             1;
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back([this] { Work(); });
+        for (std::size_t i = 0; i < workers; ++i) threads.emplace_back([this] { Work(); });
     }
 
     /// While none is done, the caller decodes one itself: on a busy machine the threads may be slow to start.
