@@ -15,6 +15,7 @@ ci_packages=(clang-format-19 clang-tidy-19 xvfb xauth xdotool sqlite3)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 sound_packages=(sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm python3-numpy)
 screens_packages=(sqlite3 imagemagick python3)
+benchmark_packages=(xvfb xauth xdotool python3)
 
 install_packages() {
     local missing=() package
