@@ -13,7 +13,15 @@ Settings WithLogLevelApplied(Settings settings) {
 /// The game's work is done on one thread, and its decoding threads allocate little but the bitmaps that they decode,
 /// which another thread lets go of once they are uploaded. In a heap of their own those would leave holes that count
 /// against the game's memory until it ends.
-void KeepOneHeap() { mallopt(M_ARENA_MAX, 1); }
+///
+/// The renderer takes and lets go of the same few hundred kilobytes each frame. By default the top of the heap would
+/// go back to the system each time and be faulted in again, at a cost of some tenths of a millisecond a frame; the
+/// game trims the heap itself once it has loaded pictures. Setting the one threshold fixes the other, so both are set.
+void TuneTheHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
 
 }  // namespace
 
@@ -32,7 +40,7 @@ Platform::Platform(Settings chosen)
       push(device, mailbox),
       primaryAds(AdNetwork::Role::Primary, settings, mailbox),
       fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {
-    KeepOneHeap();
+    TuneTheHeap();
 }
 
 }  // namespace platform
