@@ -68,16 +68,21 @@ void Fight(benchmark::State& state) {
         GamePlayController& level = *GamePlayController::Instance();
         PlayerController& player = *level.playerController;
         std::vector<double> drawn;
+        // What the game's own thread spends, beside the threads of a software renderer.
+        std::vector<double> onThisThread;
         for (int frame = 0; frame < 20 * Time::kFramesPerSecond && !level.listEnemies.empty(); ++frame) {
             if (frame % Time::kFramesPerSecond == 0) {
                 player.RePlay();
                 player.agent->SetDestination(level.listEnemies.back()->Position());
                 level.CallDetectPlayer(player.Position(), player.Position());
             }
+            const double start = ThreadMilliseconds();
             drawn.push_back(DrawnFrame(game));
+            onThisThread.push_back(ThreadMilliseconds() - start);
         }
         ReportPercentiles(state, "logic", game.TakeFrameMilliseconds());
         ReportPercentiles(state, "drawn", drawn);
+        ReportPercentiles(state, "drawn_on_this_thread", onThisThread);
     }
 }
 BENCHMARK(Fight)->ArgName("level")->Arg(19)->Arg(99)->Iterations(1)->Unit(benchmark::kSecond);
