@@ -10,6 +10,8 @@ namespace engine {
 
 bool Template::Exists() const { return Blueprint::Exists(path); }
 
+void Template::Prepare() const { Assets::Instance().Get<Blueprint>(path); }
+
 Ref<Object> Template::Create(Object* parent, std::optional<Placement> placement) const {
     Scene& scene = Scene::Instance();
     if (!parent) parent = &scene.Root();
