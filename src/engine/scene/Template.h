@@ -25,8 +25,9 @@ public:
     bool Exists() const;
     auto operator<=>(const Template&) const = default;
 
-    /// Reads and expands the template ahead of its first `Create`, which then only builds. Loads none of its pictures,
-    /// and changes nothing that the game can see. Throws a `LoadError` when the template is missing or broken.
+    /// Reads and expands the template ahead of its first `Create`, which then only builds, and asks for the smallest
+    /// level of the pictures that it names. Changes nothing that the game can see. Throws a `LoadError` when the
+    /// template is missing or broken.
     void Prepare() const;
 
     /// Makes a copy below `parent`, or at the top of the scene. Throws a `LoadError` when the template is missing or
