@@ -45,7 +45,11 @@ constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
 constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
 constexpr float kPopupDelay = 0.5f;
 
-/// Reads the template of a popup as soon as its button is pressed, so that the click that follows only builds it.
+/// How many templates are read in a frame while a button is held.
+constexpr int kPreparedPerFrame = 4;
+
+/// Reads the template of a popup as soon as its button is pressed, and asks for its pictures, so that the click that
+/// follows only builds it.
 auto PrepareOnPress(std::string_view path) {
     return [path] { Template{path}.Prepare(); };
 }
@@ -191,13 +195,19 @@ void HomeScene::BindButtons() {
     btnLuckySpin->onPress.Add(this, PrepareOnPress(PathTemplates::LUCKY_SPIN));
     openSubMode->onPress.Add(this, PrepareOnPress(PathTemplates::MODE_BOX));
     btLanguage->onPress.Add(this, PrepareOnPress(PathTemplates::LANGUAGE_BOX));
-    // The characters' shop shows every character.
-    btUpgradePlayer->onPress.Add(this, [] {
-        Template{PathTemplates::UPGRADE_PLAYER_BOX}.Prepare();
-        for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
-            if (character.menuModel) character.menuModel.Prepare();
-        }
-    });
+    btUpgradePlayer->onPress.Add(this, [this] { StartRoutine(PrepareCharacters()); });
+}
+
+// The characters' shop shows every character, which is too much for one frame. What is not ready by the click is read
+// by the click itself.
+Routine HomeScene::PrepareCharacters() {
+    Template{PathTemplates::UPGRADE_PLAYER_BOX}.Prepare();
+    int prepared = 1;
+    for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
+        if (!character.menuModel) continue;
+        if (prepared++ % kPreparedPerFrame == 0) co_await NextFrame();
+        character.menuModel.Prepare();
+    }
 }
 
 void HomeScene::Listen() {
