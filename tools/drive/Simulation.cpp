@@ -156,6 +156,12 @@ platform::Bitmap Simulation::Capture() {
     return display->renderer.Capture();
 }
 
+platform::Bitmap Simulation::CaptureAsDrawn() {
+    if (!display) display = std::make_unique<Display>(host->settings);
+    display->painter.DrawScene();
+    return display->renderer.Capture();
+}
+
 void Simulation::Shot(const std::string& pngFile) {
     if (!Capture().SavePng(pngFile)) throw Failure("cannot write " + pngFile);
 }

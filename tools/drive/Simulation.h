@@ -61,7 +61,10 @@ public:
     void ShiftClock(std::chrono::seconds time);
 
     void Draw();
+    /// What the next frame is settled into, once the finer pictures that it has asked for are there.
     platform::Bitmap Capture();
+    /// What the next frame shows, with whatever stands in for the pictures that are still being decoded.
+    platform::Bitmap CaptureAsDrawn();
     void Shot(const std::string& pngFile);
 
     /// The wall-clock cost of each logic frame since the last call.

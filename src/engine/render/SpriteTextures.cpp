@@ -16,11 +16,12 @@ namespace {
 
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
+/// The level of the smallest bitmaps, a sixteenth of the 2x one, at which a popup starts to grow.
+constexpr int kCoarsest = 3;
 
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
-    constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
     // In a small window only what is much enlarged, such as a character in a menu, is worth the larger picture.
     if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
@@ -92,10 +93,13 @@ private:
 
 const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     const Key key{sprite, LevelFor(density)};
-    if (const auto found = textures.find(key); found != textures.end()) return &found->second;
+    if (const auto found = textures.find(key); found != textures.end()) {
+        warmedOnly.erase(sprite);
+        return &found->second;
+    }
     // The finest level that the sprite has stands in for this one.
     const auto standIn = textures.lower_bound({sprite, 0});
-    if (standIn == textures.end() || standIn->first.first != sprite) {
+    if (standIn == textures.end() || standIn->first.first != sprite || warmedOnly.contains(sprite)) {
         missing.insert(key);
         return nullptr;
     }
@@ -116,6 +120,36 @@ void SpriteTextures::UploadRefined() {
         Upload(entry->first, entry->second.get());
         entry = refining.erase(entry);
     }
+    StartWarming();
+}
+
+// All at once, each thread taking a share, since a tap leaves only a few frames before the popup opens.
+void SpriteTextures::StartWarming() {
+    std::vector<Key> keys;
+    for (const Sprite sprite : std::exchange(*wanted, {})) {
+        const auto known = textures.lower_bound({sprite, 0});
+        const auto decoding = refining.lower_bound({sprite, 0});
+        const bool isKnown = known != textures.end() && known->first.first == sprite;
+        const bool isDecoding = decoding != refining.end() && decoding->first.first == sprite;
+        if (!isKnown && !isDecoding) keys.push_back({sprite, kCoarsest});
+    }
+    if (keys.empty()) return;
+    const std::size_t threads = std::min<std::size_t>(keys.size(), kMostThreads);
+    std::vector<std::vector<std::pair<std::string, std::promise<std::optional<platform::Bitmap>>>>> shares(threads);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto& [file, promise] = shares[i % threads].emplace_back(Decoding{keys[i].first, kCoarsest}.File(),
+                                                                 std::promise<std::optional<platform::Bitmap>>{});
+        refining.emplace(keys[i], promise.get_future());
+        warmedOnly.insert(keys[i].first);
+    }
+    for (auto& share : shares) {
+        warmers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
+            for (auto& [file, promise] : share) promise.set_value(platform::Bitmap::LoadPng(file));
+        }));
+    }
+    std::erase_if(warmers, [](const std::future<void>& warmer) {
+        return warmer.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    });
 }
 
 void SpriteTextures::FinishRefining() {
@@ -136,7 +170,17 @@ void SpriteTextures::LoadMissing() {
     // With nothing to decode, the queue would count its threads down from nought.
     if (missing.empty()) return;
     std::vector<Decoding> decodings;
-    for (const auto& [sprite, level] : std::exchange(missing, {})) decodings.push_back({sprite, level});
+    for (const auto& key : std::exchange(missing, {})) {
+        // One that was asked for ahead is nearly there.
+        if (const auto decoding = refining.find(key); decoding != refining.end()) {
+            Upload(key, decoding->second.get());
+            refining.erase(decoding);
+        } else {
+            decodings.push_back({key.first, key.second});
+        }
+        warmedOnly.erase(key.first);
+    }
+    if (decodings.empty()) return;
 
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/base/Static.h"
 #include "engine/render/Sprite.h"
 #include "platform/graphics/Renderer.h"
 
@@ -19,6 +20,12 @@ public:
     /// `density` is the number of pixels that one unit of the art covers. Another level of the sprite while this one
     /// is being decoded, and none while the sprite has no texture at all: it is then noted, for `LoadMissing`.
     const platform::Texture* For(Sprite sprite, float density);
+
+    /// Asks for the coarsest level of a sprite that is about to be shown, such as one of a popup whose button is being
+    /// pressed. The next frame that is drawn starts decoding it on a thread, and a later one uploads it. A frame that
+    /// then draws the sprite at that level need not wait for it; one that draws it at another level loads that one
+    /// as if nothing had been asked for.
+    static void WarmAhead(Sprite sprite) { wanted->insert(sprite); }
 
     bool IsAnyMissing() const { return !missing.empty(); }
     /// Loads what was missed, side by side on several threads. Throws a `LoadError` when a bitmap is missing.
@@ -35,12 +42,19 @@ private:
     using Key = std::pair<Sprite, int>;
 
     void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
+    void StartWarming();
+
+    static inline Static<std::set<Sprite>> wanted;
 
     platform::Renderer& renderer;
     std::map<Key, platform::Texture> textures;
     std::set<Key> missing;
+    /// Sprites of which only a level that was asked for ahead is known, which stands in for no other.
+    std::set<Sprite> warmedOnly;
     /// Last, so that its threads have ended before the rest goes.
     std::map<Key, std::future<std::optional<platform::Bitmap>>> refining;
+    /// The threads that decode what was asked for ahead, which end before the rest goes.
+    std::vector<std::future<void>> warmers;
 };
 
 }  // namespace engine

@@ -1,14 +1,44 @@
 #include "engine/scene/Template.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ParseValue.h"
 #include "engine/base/TypeName.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// Whatever value names a picture, whichever field it is for: "icons/coin". A skeleton's rig is read too, for the
+/// pictures of its bones.
+void WarmPicturesOf(const Element& element) {
+    for (const Attribute& attribute : element.attributes) {
+        const std::string& value = attribute.value;
+        const bool mayBePath = value.find('/') != std::string::npos && value.find_first_of(" ,$") == std::string::npos;
+        if (!mayBePath) continue;
+        if (attribute.name == "skeleton") {
+            for (const Rig::Bone& bone : Assets::Instance().Get<Rig>(value).bones) {
+                if (bone.sprite) SpriteTextures::WarmAhead(bone.sprite);
+            }
+        } else if (Sprite::Exists(value)) {
+            SpriteTextures::WarmAhead(Sprite{value});
+        }
+    }
+}
+
+void WarmPicturesOf(const Blueprint& blueprint) {
+    WarmPicturesOf(blueprint.object);
+    for (const Element& component : blueprint.components) WarmPicturesOf(component);
+    for (const Blueprint& child : blueprint.children) WarmPicturesOf(child);
+}
+
+}  // namespace
 
 bool Template::Exists() const { return Blueprint::Exists(path); }
+
+void Template::Prepare() const { WarmPicturesOf(Assets::Instance().Get<Blueprint>(path)); }
 
 Ref<Object> Template::Create(Object* parent, std::optional<Placement> placement) const {
     Scene& scene = Scene::Instance();

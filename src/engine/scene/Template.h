@@ -25,6 +25,11 @@ public:
     bool Exists() const;
     auto operator<=>(const Template&) const = default;
 
+    /// Reads and expands the template ahead of its first `Create`, which then only builds, and asks for the smallest
+    /// level of the pictures that it names. Changes nothing that the game can see. Throws a `LoadError` when the
+    /// template is missing or broken.
+    void Prepare() const;
+
     /// Makes a copy below `parent`, or at the top of the scene. Throws a `LoadError` when the template is missing or
     /// broken, and returns nothing in a scene that is being torn down.
     Ref<Object> Create(Object* parent = nullptr, std::optional<Placement> placement = {}) const;

@@ -37,6 +37,11 @@ void Button::OnLateFrame() {
     ShowState();
 }
 
+void Button::OnPress(Vec2 /*point*/) {
+    isHeld = true;
+    onPress();
+}
+
 void Button::OnRelease(Vec2 point) {
     isHeld = false;
     if (ActsAt(point)) Click();

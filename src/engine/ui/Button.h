@@ -14,6 +14,8 @@ class CanvasGroup;
 class Button : public Widget {
 public:
     Signal<> onClick;
+    /// As a press on the button starts, before it is known whether it will be a click.
+    Signal<> onPress;
 
 protected:
     virtual void Click() { onClick(); }
@@ -22,7 +24,7 @@ protected:
     void OnActivate() override;
     void OnLateFrame() override;
 
-    void OnPress(Vec2 /*point*/) override { isHeld = true; }
+    void OnPress(Vec2 /*point*/) override;
     void OnDrag(Vec2 point) override { isHeld = Contains(point); }
     void OnRelease(Vec2 point) override;
     void OnCancel() override { isHeld = false; }

@@ -1,6 +1,8 @@
 #include "home/screen/HomeScene.h"
 
+#include "core/app/DataContains.h"
 #include "core/app/GameController.h"
+#include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
 #include "core/events/EventDispatcher.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
+#include "home/characters/DataPlayer.h"
 #include "home/characters/UpgradePlayerBox.h"
 #include "home/menu/WatchVideo.h"
 #include "home/modes/ModeBox.h"
@@ -41,6 +44,15 @@ namespace {
 constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
 constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
 constexpr float kPopupDelay = 0.5f;
+
+/// How many templates are read in a frame while a button is held.
+constexpr int kPreparedPerFrame = 4;
+
+/// Reads the template of a popup as soon as its button is pressed, and asks for its pictures, so that the click that
+/// follows only builds it.
+auto PrepareOnPress(std::string_view path) {
+    return [path] { Template{path}.Prepare(); };
+}
 
 }  // namespace
 
@@ -174,6 +186,28 @@ void HomeScene::BindButtons() {
     btnLuckySpin->onClick.Add(this, &HomeScene::OnClickLuckySpin);
     openSubMode->onClick.Add(this, OnClickSubMode);
     btLanguage->onClick.Add(this, OpenLanguagePopup);
+
+    // A tap lasts a few frames, in which what it opens is read, and the frame that opens it has less to do.
+    btSettings->onPress.Add(this, PrepareOnPress(PathTemplates::SETTING_BOX));
+    for (Button* shop : {btEnergy.Get(), btCoin.Get(), btGem.Get()}) {
+        shop->onPress.Add(this, PrepareOnPress(PathTemplates::SHOP_BOX));
+    }
+    btnLuckySpin->onPress.Add(this, PrepareOnPress(PathTemplates::LUCKY_SPIN));
+    openSubMode->onPress.Add(this, PrepareOnPress(PathTemplates::MODE_BOX));
+    btLanguage->onPress.Add(this, PrepareOnPress(PathTemplates::LANGUAGE_BOX));
+    btUpgradePlayer->onPress.Add(this, [this] { StartRoutine(PrepareCharacters()); });
+}
+
+// The characters' shop shows every character, which is too much for one frame. What is not ready by the click is read
+// by the click itself.
+Routine HomeScene::PrepareCharacters() {
+    Template{PathTemplates::UPGRADE_PLAYER_BOX}.Prepare();
+    int prepared = 1;
+    for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
+        if (!character.menuModel) continue;
+        if (prepared++ % kPreparedPerFrame == 0) co_await NextFrame();
+        character.menuModel.Prepare();
+    }
 }
 
 void HomeScene::Listen() {

@@ -49,6 +49,7 @@ private:
     Routine RegenerateEnergy();
     Routine ArrangePlayButton();
     Routine PlayImmediately();
+    static Routine PrepareCharacters();
 
     Ref<Button> btPlay;
     Ref<Button> btSettings;

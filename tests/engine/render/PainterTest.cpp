@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/render/Visual.h"
 #include "support/TestEngine.h"
 
@@ -76,6 +77,28 @@ TEST(Painter, DrawsAPictureWithClearMarginsAsIfTheWholeWereFilled) {
         red += a.r > 200 ? 1 : 0;
     }
     EXPECT_GT(red, 1000);
+}
+
+// The smallest level of a picture can be asked for ahead, as a popup's button is pressed. It stands in for no other
+// level, so that a frame that first draws the picture larger shows what it would have shown if nothing had been asked
+// for.
+TEST(Painter, DrawsAPictureThatWasAskedForAheadAsOneThatWasNot) {
+    const auto drawn = [](bool isAskedFor) {
+        TestEngine app(400, 320);
+        Object& scene = app.Create(R"(<object><object name="flag" size="8"/><camera orthographicSize="4"/></object>)");
+        Object& flag = *scene.Find("flag");
+        if (isAskedFor) {
+            SpriteTextures::WarmAhead(Sprite{"test/flag"});
+            app.Draw();
+            app.Capture();
+        }
+        flag.Add<Swatch>().sprite = Sprite{"test/flag"};
+        return app.CaptureAsDrawn();
+    };
+    const auto same = [](platform::Pixel a, platform::Pixel b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_TRUE(std::ranges::equal(drawn(true).pixels, drawn(false).pixels, same));
 }
 
 }  // namespace

@@ -41,6 +41,27 @@ TEST(Button, ClicksOnlyWhenItCanStillBeReachedAtTheRelease) {
     EXPECT_EQ(clicksWith({}, [&] { cover.SetActive(true); }), 0);
 }
 
+// So that what a click would open can be read while the finger is still down.
+TEST(Button, TellsOfAPressAsItStartsWhetherOrNotItEndsInAClick) {
+    TestEngine app;
+    auto& button = FromKit<Button>(app, "Button");
+    std::string heard;
+    button.onPress.Add(&button, [&] { heard += "press "; });
+    button.onClick.Add(&button, [&] { heard += "click "; });
+    const auto tap = [&](Vec2 release) {
+        app.Send(Kind::PointerDown, {});
+        app.Frames(1);
+        const std::string down = heard;
+        app.Frames(2);
+        app.Send(Kind::PointerUp, release);
+        app.Frames(3);
+        return down + "| " + std::exchange(heard, "");
+    };
+
+    EXPECT_EQ(tap({}), "press | press click ");
+    EXPECT_EQ(tap({300, 0}), "press | press ");
+}
+
 TEST(Button, ItsFaceGivesAndGreysWhileTheGameIsPausedAndItsOwnScaleIsLeftAlone) {
     TestEngine app;
     auto& button = FromKit<Button>(app, "Button");
