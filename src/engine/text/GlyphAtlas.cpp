@@ -10,6 +10,17 @@ constexpr float kWidestOutline = 0.5f;
 /// Letters are this many pixels apart, and drawn with half of that around them so that their edges can fade out.
 constexpr int kGap = 2;
 
+/// The letter with a clear border as wide as the gap, which is as far as drawing it reads around it.
+platform::Bitmap Bordered(const platform::Bitmap& letter) {
+    platform::Bitmap bordered(letter.width + 2 * kGap, letter.height + 2 * kGap, {255, 255, 255, 0});
+    for (int y = 0; y < letter.height; ++y) {
+        const auto row = letter.pixels.begin() + static_cast<std::ptrdiff_t>(y) * letter.width;
+        std::copy(row, row + letter.width,
+                  bordered.pixels.begin() + static_cast<std::ptrdiff_t>(y + kGap) * bordered.width + kGap);
+    }
+    return bordered;
+}
+
 }  // namespace
 
 // Letters land between pixels, which blurs small ones unless they are kept finer than they are shown.
@@ -45,11 +56,12 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const platform::Font::Glyph& glyph, int size)
         rowEnd = rowHeight = 0;
     }
     if (pages.empty() || rowTop + bitmap.height + 2 * kGap > kPageSize) {
-        pages.push_back(renderer.Upload(platform::Bitmap(kPageSize, kPageSize, {255, 255, 255, 0})));
+        // Each letter brings its own clear border, so that the rest of a page need not be written, nor held.
+        pages.push_back(renderer.CreateBlank(kPageSize, kPageSize));
         rowTop = rowEnd = rowHeight = 0;
     }
     const Vec2 corner(rowEnd + kGap, rowTop + kGap);
-    pages.back().Update(rowEnd + kGap, rowTop + kGap, bitmap);
+    pages.back().Update(rowEnd, rowTop, Bordered(bitmap));
     rowEnd += bitmap.width + kGap;
     rowHeight = std::max(rowHeight, bitmap.height + kGap);
 

@@ -77,18 +77,24 @@ Renderer::Renderer(Window& window) {
 Renderer::~Renderer() { SDL_DestroyRenderer(renderer); }
 
 Texture Renderer::Upload(const Bitmap& bitmap, Sampling sampling) {
-    Texture uploaded;
-    uploaded.texture.reset(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!uploaded) throw StartupError(std::string{"a picture cannot be handed to the display: "} + SDL_GetError());
+    Texture uploaded = CreateBlank(bitmap.width, bitmap.height);
     SDL_SetTextureScaleMode(uploaded.texture.get(),
                             sampling == Sampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploaded.width = bitmap.width;
-    uploaded.height = bitmap.height;
     uploaded.isOpaque = true;
     uploaded.Update(0, 0, bitmap);
     uploaded.seenPart = SeenPartOf(bitmap);
     return uploaded;
+}
+
+Texture Renderer::CreateBlank(int width, int height) {
+    Texture created;
+    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!created) throw StartupError(std::string{"a picture cannot be handed to the display: "} + SDL_GetError());
+    SDL_SetTextureScaleMode(created.texture.get(), SDL_ScaleModeLinear);
+    created.width = width;
+    created.height = height;
+    created.seenPart = {0, 0, width, height};
+    return created;
 }
 
 Texture Renderer::CreateTarget(int width, int height) {

@@ -73,6 +73,9 @@ public:
     ~Renderer();
 
     Texture Upload(const Bitmap& bitmap, Sampling sampling = Sampling::Smooth);
+    /// A texture whose pixels are unknown until `Update` writes them. Only what has been written may be drawn, and what
+    /// smooth sampling reads beside it.
+    Texture CreateBlank(int width, int height);
     /// Whether `CreateTarget` may be called.
     bool CanDrawInto() const { return canDrawInto; }
     /// A texture to draw into, sampled pixel by pixel, for drawing at its own size on whole pixels.
