@@ -32,6 +32,9 @@ public:
 
     /// Throws a `LoadError` when the file is missing.
     std::string Read(std::string_view path) const;
+    /// Its first and last `bytes`, one after the other, or the whole file when it is no longer than both. Throws a
+    /// `LoadError` when the file is missing.
+    std::string ReadEnds(std::string_view path, std::size_t bytes) const;
 
     /// The files below `folder` with this ending, sorted, and named without either: "UI/ConfirmBox".
     std::vector<std::string> List(std::string_view folder, std::string_view ending) const;
