@@ -18,7 +18,7 @@ struct AssetFolders {
 
     /// Searched in order, so that tests can put their own files in front of the game's.
     std::vector<std::string> sources;
-    /// Holds `2x/`, `1x/`, `0.5x/` and `0.25x/`, which the build renders from the art.
+    /// Holds `2x/`, `1x/`, `0.75x/`, `0.5x/` and `0.25x/`, which the build renders from the art.
     std::string bitmaps;
 };
 

@@ -20,13 +20,14 @@ constexpr unsigned kMostThreads = 8;
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
-    constexpr int kCoarsest = 3;
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
     // In a small window only what is much enlarged, such as a character in a menu, is worth the larger picture.
     if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
-    int level = 1;
-    for (; density < 0.5f && level < kCoarsest; ++level) density *= 2;
-    return level;
+    // A canvas in a window three quarters of its size is drawn at 0.75, give or take a rounding, and is as sharp from
+    // pictures drawn at that size. Others are sharper shrunk from the level above.
+    if (density >= 0.74f && density <= 0.76f) return 2;
+    if (density >= 0.5f) return 1;
+    return density >= 0.25f ? 3 : 4;
 }
 
 struct Decoding {
@@ -35,7 +36,7 @@ struct Decoding {
     std::optional<platform::Bitmap> bitmap;
 
     std::string File() const {
-        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.5x/", "/0.25x/"};
+        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.75x/", "/0.5x/", "/0.25x/"};
         return Assets::Instance().BitmapFolder() + kFolders[level] + sprite->name + ".png";
     }
 
