@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,34 @@ std::optional<std::string> Assets::Find(std::string_view path) const {
         if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
     }
     return std::nullopt;
+}
+
+bool Assets::Lookup::Exists(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view folder = slash == std::string_view::npos ? "" : path.substr(0, slash);
+    auto found = folders.find(folder);
+    if (found == folders.end()) found = folders.emplace(folder, Assets::Instance().FilesIn(folder)).first;
+    return found->second.contains(path.substr(slash + 1));
+}
+
+std::set<std::string, std::less<>> Assets::FilesIn(std::string_view folder) const {
+    std::set<std::string, std::less<>> names;
+    for (const std::string& source : folders.sources) {
+        std::string path = folder.starts_with('/') ? "" : source;
+        if (!path.empty() && !path.ends_with('/')) path += '/';
+        path += folder;
+        const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(path.c_str()), closedir);
+        if (!listing) continue;
+        while (const dirent* entry = readdir(listing.get())) {
+            // Links, and what some file systems do not say, are followed as `Find` follows them.
+            struct stat status{};
+            const bool isFile = entry->d_type == DT_REG ||
+                                ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                                 stat((path + '/' + entry->d_name).c_str(), &status) == 0 && S_ISREG(status.st_mode));
+            if (isFile) names.emplace(entry->d_name);
+        }
+    }
+    return names;
 }
 
 std::string Assets::Read(std::string_view path) const { return ReadEnds(path, std::string::npos / 2); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,6 +30,19 @@ public:
 
     /// The file's place on disk.
     std::optional<std::string> Find(std::string_view path) const;
+
+    /// Whether files are there, as `Find` would say, from one reading of each folder: for many files of one folder.
+    /// What a folder gains after its first reading is not seen.
+    class Lookup {
+    public:
+        bool Exists(std::string_view path);
+
+    private:
+        std::map<std::string, std::set<std::string, std::less<>>, std::less<>> folders;
+    };
+
+    /// The names of the files right in that folder, in any of the sources.
+    std::set<std::string, std::less<>> FilesIn(std::string_view folder) const;
 
     /// Throws a `LoadError` when the file is missing.
     std::string Read(std::string_view path) const;
