@@ -17,6 +17,8 @@ namespace {
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
 
+constexpr int kThreeQuarters = 2;
+
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
 int LevelFor(float density) {
@@ -25,7 +27,7 @@ int LevelFor(float density) {
     if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
     // A canvas in a window three quarters of its size is drawn at 0.75, give or take a rounding, and is as sharp from
     // pictures drawn at that size. Others are sharper shrunk from the level above.
-    if (density >= 0.74f && density <= 0.76f) return 2;
+    if (density >= 0.74f && density <= 0.76f) return kThreeQuarters;
     if (density >= 0.5f) return 1;
     return density >= 0.25f ? 3 : 4;
 }
@@ -94,6 +96,10 @@ private:
 const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     const Key key{sprite, LevelFor(density)};
     if (const auto found = textures.find(key); found != textures.end()) return &found->second;
+    // Once a sprite has been drawn larger, as a popup grows, its 1x picture serves as well, and takes no more memory.
+    if (key.second == kThreeQuarters) {
+        if (const auto found = textures.find({sprite, 1}); found != textures.end()) return &found->second;
+    }
     // The finest level that the sprite has stands in for this one.
     const auto standIn = textures.lower_bound({sprite, 0});
     if (standIn == textures.end() || standIn->first.first != sprite) {
