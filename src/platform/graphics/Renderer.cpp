@@ -44,6 +44,13 @@ Renderer::Renderer(Window& window) {
     canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
     SDL_DestroyTexture(probe);
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
+
+    // A software renderer builds its code for each way of drawing the first time that it is used, which costs that
+    // frame milliseconds. Blending plain colours, which a first screen may not do but a level's first frame does, is
+    // built with the first frame instead, by a triangle that is wholly transparent and changes no pixel.
+    const SDL_Vertex unseen[] = {{{0, 0}, {0, 0, 0, 0}, {}}, {{1, 0}, {0, 0, 0, 0}, {}}, {{0, 1}, {0, 0, 0, 0}, {}}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, unseen, 3, nullptr, 0);
 }
 
 Renderer::~Renderer() { SDL_DestroyRenderer(renderer); }
