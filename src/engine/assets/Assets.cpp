@@ -1,9 +1,8 @@
 #include "engine/assets/Assets.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <dirent.h>
 #include <fcntl.h>
