@@ -28,6 +28,10 @@ public:
 
 private:
     Beam BeamWidenedBy(float degrees) const;
+
+    /// The colours from the lens to the rim, worked out again when the material changes.
+    mutable LightMaterial rampMaterial;
+    mutable std::vector<Color> ramp;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ constexpr Color kFrameColor = Color::Hex(0x05070f);
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 /// The side of a chunk of the static layers. Larger ones take fewer calls, and smaller ones less memory.
 constexpr int kChunkPixels = 256;
+/// How many ramps are kept from one frame to the next. A few materials use them, and a ramp is small.
+constexpr std::size_t kRampsKept = 8;
 /// How many chunks that are not seen are kept for when the view comes back, besides those that are seen.
 constexpr std::size_t kSpareChunks = 8;
 
@@ -68,6 +70,9 @@ void Painter::Record() {
     if (isFramed) DrawQuad(nullptr, screen.Bounds(), {}, background);
 
     ++frame;
+    // Those that the last frame did not use go first.
+    ramps.sort([](const Ramp& left, const Ramp& right) { return left.lastFrame > right.lastFrame; });
+    while (ramps.size() > kRampsKept) ramps.pop_back();
     bool hasStaticLayers = false;
     const std::vector<Stacked> stack = StackingOrder();
     for (std::size_t i = 0, endOfLayers = 0; i < stack.size(); ++i) {
@@ -229,11 +234,17 @@ void Painter::SubmitBatches(std::size_t first) {
 void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     if (!sprite || area.IsEmpty()) return;
     if ((spaceToPixels * brush.transform).Bounds(area).Intersection(clipPixels).IsEmpty()) return;
-    if (sprite.IsSliced()) {
-        DrawSliced(sprite, area, color);
-    } else {
-        DrawQuad(TextureFor(sprite, area.Size()), area, kWholePicture, color);
-    }
+    if (sprite.IsSliced()) return DrawSliced(sprite, area, color);
+
+    // Only the part of the picture that shows is filled, which spares a software renderer its clear margins.
+    const platform::Texture* texture = TextureFor(sprite, area.Size());
+    if (!texture) return DrawQuad(texture, area, kWholePicture, color);
+    const platform::PixelRect& seen = texture->SeenPart();
+    if (seen.width == 0) return;
+    const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const Rect uv{Vec2{seen.x, seen.y} / size, Vec2{seen.x + seen.width, seen.y + seen.height} / size};
+    const Rect part{area.At({uv.min.x, 1 - uv.max.y}), area.At({uv.max.x, 1 - uv.min.y})};
+    DrawQuad(texture, part, uv, color);
 }
 
 float Painter::BorderScale(Sprite sprite, Vec2 size) const {
@@ -286,6 +297,18 @@ void Painter::DrawTriangles(const platform::Texture* texture, std::span<const Ve
         vertices.push_back(
             {pixel.x, pixel.y, ToPixel(vertex.color * brush.tint), Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)});
     }
+}
+
+const platform::Texture* Painter::RampTexture(std::span<const Color> colors) {
+    auto found = std::ranges::find_if(ramps, [&](const Ramp& ramp) { return std::ranges::equal(ramp.colors, colors); });
+    if (found == ramps.end()) {
+        platform::Bitmap bitmap(static_cast<int>(colors.size()), 1);
+        std::ranges::transform(colors, bitmap.pixels.begin(), ToPixel);
+        found = ramps.insert(ramps.end(),
+                             {{colors.begin(), colors.end()}, renderer.Upload(bitmap, platform::Sampling::Nearest)});
+    }
+    found->lastFrame = frame;
+    return &found->texture;
 }
 
 const platform::Texture* Painter::TextureFor(Sprite sprite, Vec2 size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     /// The texture for drawing the sprite at this size through the brush: none while it is being loaded.
     const platform::Texture* TextureFor(Sprite sprite, Vec2 size);
 
+    /// A picture one pixel high that runs through these colours from left to right, for shading along a shape. It is
+    /// read at the nearest pixel, so it needs enough colours that a pixel of it is no wider than one of the screen. The
+    /// last few asked for are kept.
+    const platform::Texture* RampTexture(std::span<const Color> colors);
+
     GlyphAtlas& Glyphs() { return glyphs; }
 
     /// The part of the brush's tint that comes from the canvas groups, and not from the visual's own colour.
@@ -97,6 +103,12 @@ private:
         std::vector<Chunk> chunks;
     };
 
+    struct Ramp {
+        std::vector<Color> colors;
+        platform::Texture texture;
+        int lastFrame = 0;
+    };
+
     /// Gathers the frame's batches, and gives the renderer nothing yet.
     void Record();
     /// The end of the run of static layers that starts at `first`, which can be drawn from the cache: `first` when
@@ -123,6 +135,8 @@ private:
 
     LayerCache layerCache;
     int frame = 0;
+    /// In a list, as the batches point to their textures.
+    std::list<Ramp> ramps;
 
     Color clearColor;
     const platform::Texture* batchTexture = nullptr;

@@ -40,8 +40,17 @@ public:
     /// Overwrites a part of it.
     void Update(int x, int y, const Bitmap& bitmap);
 
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Outside it every pixel is clear, and so is what smooth sampling draws there. Empty when the whole is clear.
+    const PixelRect& SeenPart() const { return seenPart; }
+
 private:
     friend class Renderer;
+
+    int width = 0;
+    int height = 0;
+    PixelRect seenPart;
 
     /// Every pixel is, so that it may be drawn without blending.
     bool isOpaque = false;
@@ -53,6 +62,9 @@ private:
     std::unique_ptr<SDL_Texture, Destroy> texture;
 };
 
+/// How a texture is read between its pixels: blended from the nearest four, or just the nearest, which is cheaper.
+enum class Sampling { Smooth, Nearest };
+
 /// Draws triangles into a window.
 class Renderer {
 public:
@@ -60,7 +72,7 @@ public:
     Renderer(const Renderer&) = delete;
     ~Renderer();
 
-    Texture Upload(const Bitmap& bitmap);
+    Texture Upload(const Bitmap& bitmap, Sampling sampling = Sampling::Smooth);
     /// Whether `CreateTarget` may be called.
     bool CanDrawInto() const { return canDrawInto; }
     /// A texture to draw into, sampled pixel by pixel, for drawing at its own size on whole pixels.

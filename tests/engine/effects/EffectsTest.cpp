@@ -4,6 +4,7 @@
 #include "engine/effects/Mesh.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/effects/Trail.h"
+#include "engine/effects/Vignette.h"
 #include "support/TestEngine.h"
 
 namespace engine {
@@ -58,6 +59,22 @@ TEST_F(Effects, AMeshDrawsTheTrianglesWhoseCornersExist) {
 
     EXPECT_EQ(SeenAt({0, -1}).r, 255);
     EXPECT_EQ(SeenAt({0, 1}).r, 0);
+}
+
+// Over a white screen, a box of 540 by 960 pixels whose gradient reaches its edges at 0.5 and its corners at 0.71.
+TEST_F(Effects, AVignetteDarkensItsBoxTowardTheEdgesAsItsGradientSays) {
+    app.Create(R"(<canvas><image sprite="kit/solid" anchor="fill"/>
+        <vignette anchor="fill" pos="0 0" reach="1" gradient="0.3:#00000000, 0.5:#00000080, 1:#000000"/></canvas>)");
+    const platform::Bitmap picture = app.Capture();
+    const auto darkness = [&](int x, int y) { return 255 - picture.At(x, y).r; };
+
+    EXPECT_EQ(darkness(270, 480), 0);
+    EXPECT_EQ(darkness(270 + 81, 480), 0);
+    for (const auto& [x, y] : {std::pair{0, 480}, {539, 480}, {270, 0}, {270, 959}})
+        EXPECT_NEAR(darkness(x, y), 128, 4);
+    for (const auto& [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}}) EXPECT_NEAR(darkness(x, y), 181, 6);
+    EXPECT_NEAR(darkness(270 + 216, 480), 64, 4);
+    EXPECT_NEAR(darkness(270, 480 - 384), 64, 4);
 }
 
 TEST_F(Effects, ParticlesComeInBurstsAndAtARateWithoutTouchingTheGamesChance) {
