@@ -8,8 +8,8 @@ target_link_libraries(render-art PRIVATE PkgConfig::rsvg Threads::Threads)
 target_compile_options(render-art PRIVATE -fno-sanitize=all)
 target_link_options(render-art PRIVATE -fno-sanitize=all)
 
-# add_art(TARGET FOLDER) renders every FOLDER/NAME.svg to bitmaps/2x/NAME.png, bitmaps/1x/NAME.png, and halves and
-# quarters of that in bitmaps/0.5x/ and bitmaps/0.25x/.
+# add_art(TARGET FOLDER) renders every FOLDER/NAME.svg to bitmaps/2x/NAME.png, bitmaps/1x/NAME.png, and three
+# quarters, halves and quarters of that in bitmaps/0.75x/, bitmaps/0.5x/ and bitmaps/0.25x/.
 function(add_art target folder)
     cmake_path(ABSOLUTE_PATH folder)
     add_custom_target(${target} ALL COMMAND render-art ${folder} ${PROJECT_BINARY_DIR}/bitmaps

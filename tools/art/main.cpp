@@ -1,6 +1,6 @@
 // render-art DRAWINGS BITMAPS renders each DRAWINGS/NAME.svg to BITMAPS/SCALE/NAME.png at each scale, unless those are
-// newer: 2x, 1x, and the halves and quarters that a picture drawn small is shown from. It is one process for them all,
-// because starting thousands takes longer than the drawing does.
+// newer: 2x, 1x, and the three quarters, halves and quarters that a picture drawn small is shown from. It is one
+// process for them all, because starting thousands takes longer than the drawing does.
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +31,7 @@ struct Scale {
     double zoom;
 };
 
-const Scale kScales[] = {{"2x", 2}, {"1x", 1}, {"0.5x", 0.5}, {"0.25x", 0.25}};
+const Scale kScales[] = {{"2x", 2}, {"1x", 1}, {"0.75x", 0.75}, {"0.5x", 0.5}, {"0.25x", 0.25}};
 
 bool Render(RsvgHandle* svg, double zoom, const fs::path& bitmap, GError** error) {
     RsvgRectangle area{};

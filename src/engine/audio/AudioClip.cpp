@@ -14,7 +14,9 @@ std::string FileOf(std::string_view name) { return "sound/" + std::string{name} 
 
 AudioClip::Info AudioClip::Info::Load(const std::string& name) {
     const std::string path = FileOf(name);
-    const std::optional<double> seconds = platform::OggLength(Assets::Instance().Read(path));
+    // The length is in the first page and the last, and no page is longer than this.
+    constexpr std::size_t kLongestPage = 27 + 255 + (255 * 255);
+    const std::optional<double> seconds = platform::OggLength(Assets::Instance().ReadEnds(path, kLongestPage));
     if (!seconds) throw LoadError({path}, "this is no Ogg Vorbis sound");
     return {name, Assets::Instance().Find(path).value(), static_cast<float>(*seconds)};
 }

@@ -16,8 +16,10 @@ namespace {
 
 /// Decoding is all that the threads do, so a few are enough to hide the largest picture behind the others.
 constexpr unsigned kMostThreads = 8;
+/// The level of the bitmaps at three quarters of the 1x size.
+constexpr int kThreeQuarters = 2;
 /// The level of the smallest bitmaps, a sixteenth of the 2x one, at which a popup starts to grow.
-constexpr int kCoarsest = 3;
+constexpr int kCoarsest = 4;
 
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
@@ -25,9 +27,11 @@ int LevelFor(float density) {
     const bool windowNeeds2x = Screen::Instance().PixelsPerUnit() > 1;
     // In a small window only what is much enlarged, such as a character in a menu, is worth the larger picture.
     if (density > (windowNeeds2x ? 1.05f : 1.2f)) return 0;
-    int level = 1;
-    for (; density < 0.5f && level < kCoarsest; ++level) density *= 2;
-    return level;
+    // A canvas in a window three quarters of its size is drawn at 0.75, give or take a rounding, and is as sharp from
+    // pictures drawn at that size. Others are sharper shrunk from the level above.
+    if (density >= 0.74f && density <= 0.76f) return kThreeQuarters;
+    if (density >= 0.5f) return 1;
+    return density >= 0.25f ? 3 : 4;
 }
 
 struct Decoding {
@@ -36,7 +40,7 @@ struct Decoding {
     std::optional<platform::Bitmap> bitmap;
 
     std::string File() const {
-        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.5x/", "/0.25x/"};
+        static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.75x/", "/0.5x/", "/0.25x/"};
         return Assets::Instance().BitmapFolder() + kFolders[level] + sprite->name + ".png";
     }
 
@@ -96,6 +100,10 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
     if (const auto found = textures.find(key); found != textures.end()) {
         warmedOnly.erase(sprite);
         return &found->second;
+    }
+    // Once a sprite has been drawn larger, as a popup grows, its 1x picture serves as well, and takes no more memory.
+    if (key.second == kThreeQuarters) {
+        if (const auto found = textures.find({sprite, 1}); found != textures.end()) return &found->second;
     }
     // The finest level that the sprite has stands in for this one.
     const auto standIn = textures.lower_bound({sprite, 0});

@@ -38,7 +38,7 @@ public:
     bool IsRefining() const { return !refining.empty(); }
 
 private:
-    /// Level 0 is the 2x bitmap, and each further one is half the last.
+    /// Level 0 is the 2x bitmap, and then come the 1x, 0.75x, 0.5x and 0.25x ones.
     using Key = std::pair<Sprite, int>;
 
     void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);

@@ -25,12 +25,13 @@ std::string TypeOf(const Element& element) {
     return type;
 }
 
-std::string SourceOf(const Element& element) {
+std::string SourceOf(const Element& element, Assets::Lookup* lookup) {
     AttributeReader reader(element);
     std::string source;
     reader.Require("source", source);
     const std::string path = (std::filesystem::path{element.origin.file}.parent_path() / source).lexically_normal();
-    if (path.starts_with('/') || path.starts_with("..") || !Assets::Instance().Find(path)) {
+    const auto isThere = [&] { return lookup ? lookup->Exists(path) : Assets::Instance().Find(path).has_value(); };
+    if (path.starts_with('/') || path.starts_with("..") || !isThere()) {
         reader.Fail("there is no asset " + path);
     }
     return path;

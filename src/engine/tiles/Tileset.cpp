@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-std::string SpriteOf(const Element& tile) {
+std::string SpriteOf(const Element& tile, Assets::Lookup& lookup) {
     constexpr std::string_view kFolder = "art/";
     constexpr std::string_view kEnding = ".svg";
     const Element* image = TiledFile::Child(tile, "image");
-    const std::string file = image ? TiledFile::SourceOf(*image) : "";
+    const std::string file = image ? TiledFile::SourceOf(*image, &lookup) : "";
     if (!file.starts_with(kFolder) || !file.ends_with(kEnding)) {
         throw LoadError(tile.origin, "a tile needs an SVG picture from art/");
     }
@@ -34,6 +34,8 @@ Tileset Tileset::Load(const std::string& file) {
     }
 
     Tileset tileset;
+    // A tileset's pictures are mostly in one folder.
+    Assets::Lookup lookup;
     if (const Attribute* alignment = root.Find("objectalignment")) tileset.pivot = PivotOf(alignment->value);
     for (const Element& child : root.children) {
         AttributeReader reader(child);
@@ -44,7 +46,7 @@ Tileset Tileset::Load(const std::string& file) {
         } else if (child.name == "tile") {
             int id = 0;
             reader.Require("id", id);
-            tileset.tiles[id] = {SpriteOf(child), TiledFile::TypeOf(child), TiledFile::Properties(child)};
+            tileset.tiles[id] = {SpriteOf(child, lookup), TiledFile::TypeOf(child), TiledFile::Properties(child)};
         }
     }
     return tileset;

@@ -72,6 +72,23 @@ Renderer::Renderer(Window& window) {
     canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
     SDL_DestroyTexture(probe);
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
+
+    // A software renderer builds its code for each way of drawing the first time that it is used, which costs that
+    // frame milliseconds. The ways that a first screen may not use but a level's first frame does, blending plain
+    // colours and pictures sampled pixel by pixel, are built now, by triangles that are wholly transparent and change
+    // no pixel.
+    const SDL_Vertex unseen[] = {{{0, 0}, {0, 0, 0, 0}, {}}, {{1, 0}, {0, 0, 0, 0}, {}}, {{0, 1}, {0, 0, 0, 0}, {}}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, unseen, 3, nullptr, 0);
+    if (SDL_Texture* const sampled =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        const Pixel clear{};
+        SDL_UpdateTexture(sampled, nullptr, &clear, sizeof clear);
+        SDL_SetTextureScaleMode(sampled, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(sampled, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, sampled, unseen, 3, nullptr, 0);
+        SDL_DestroyTexture(sampled);
+    }
 }
 
 Renderer::~Renderer() { SDL_DestroyRenderer(renderer); }

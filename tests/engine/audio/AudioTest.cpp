@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Time.h"
+#include "platform/audio/OggLength.h"
 #include "support/TestEngine.h"
 
 namespace engine {
@@ -102,6 +103,15 @@ TEST_F(Audio, GainsMultiplyAndMuteOnlyTheirGroup) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(Mixer::Instance().Voices().front().gain, 0.25f);
     EXPECT_TRUE(Mixer::Instance().Voices().front().streamed);
+}
+
+// Only the ends of a long file are read for its length.
+TEST_F(Audio, ALongClipIsAsLongAsItsWholeFileSays) {
+    const std::string whole = Assets::Instance().Read("sound/levelMusic.ogg");
+    ASSERT_GT(whole.size(), 1'000'000u);
+    EXPECT_EQ(AudioClip{"levelMusic"}.Length(), static_cast<float>(platform::OggLength(whole).value()));
+    app.folder.Write("assets/sound/short.ogg", whole.substr(0, 4096) + whole.substr(whole.size() - 4096));
+    EXPECT_EQ(AudioClip{"short"}.Length(), AudioClip{"levelMusic"}.Length());
 }
 
 TEST_F(Audio, AMissingOrBrokenSoundIsALoadError) {

@@ -177,6 +177,19 @@ TEST_F(TiledMap, LayersOneOnAnotherAreDrawnInTheirOrder) {
     }
 }
 
+// The pictures of a tileset are looked for in every source, beside the game's own.
+TEST_F(TiledMap, ATilesPictureMustBeThere) {
+    app.folder.Write("assets/art/test/own.svg", R"(<svg width="8" height="8"/>)");
+    app.folder.Write("assets/tilesets/mixed.tsx", R"(<tileset><tile id="0"><image source="../art/test/own.svg"/></tile>
+        <tile id="1"><image source="../art/test/flag.svg"/></tile></tileset>)");
+    app.folder.Write("assets/tilesets/broken.tsx",
+                     R"(<tileset><tile id="0"><image source="../art/test/flag.svg"/></tile>
+        <tile id="1"><image source="../art/test/none.svg"/></tile></tileset>)");
+    EXPECT_NO_THROW(Load(R"(<tileset firstgid="30" source="../../tilesets/mixed.tsx"/>)"));
+    EXPECT_THAT([&] { Load(R"(<tileset firstgid="30" source="../../tilesets/broken.tsx"/>)"); },
+                ThrowsMessage<LoadError>(HasSubstr("broken.tsx:2: there is no asset art/test/none.svg")));
+}
+
 TEST_F(TiledMap, FaultsNameTheirLine) {
     const auto objects = [](const std::string& xml) { return "<objectgroup>\n" + xml + "</objectgroup>"; };
     const struct {
