@@ -34,6 +34,7 @@ void Vignette::Draw(Painter& painter) const {
     const float halfSide = 0.5f / reach;
 
     std::vector<float> rings;
+    rings.reserve(gradient.keys.size() + 2);
     for (const ColorKey& key : gradient.keys) rings.push_back(key.time);
     std::ranges::sort(rings);
     if (gradient.At(rings.front()).a > 0) rings.insert(rings.begin(), 0);

@@ -21,8 +21,8 @@ struct Ring {
 /// The last three draw a faint rim, which shows the player just how far a guard can see.
 constexpr Ring kRings[] = {{0, 1}, {0.1f, 1}, {0.25f, 1}, {0.55f, 1}, {0.9f, 1}, {0.985f, 1.25f}, {1, 0}};
 constexpr int kRingCount = std::ssize(kRings);
-/// How many colours the ramp from the lens to the rim has: more than the pixels of the longest reach.
-constexpr int kRampColors = 512;
+/// How many colours the ramp from the lens to the rim has: more than the pixels of the longest reach in a large window.
+constexpr int kRampColors = 2048;
 
 std::vector<Color> RampOf(const LightMaterial& material) {
     const auto colorAt = [&](const Ring& ring) {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// A flashlight that shines the way its object faces, and is cut by the colliders that would stop a ray. It keeps no
-/// state: the shadows are traced when, and only when, it is drawn.
+/// A flashlight that shines the way its object faces, and is cut by the colliders that would stop a ray. The shadows
+/// are traced when, and only when, it is drawn; all that it keeps is its colours, worked out once for its material.
 class LightCone : public Visual {
 public:
     void Bind(Fields& fields) override;

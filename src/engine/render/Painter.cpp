@@ -135,7 +135,11 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
     std::vector<Lifetime> lives;
     for (const Stacked& layer : layers) lives.push_back(layer.object->Life());
     const Transform scale{toPixels.xAxis, toPixels.yAxis, {}};
+    // One run of layers is kept. Another in the same frame is drawn as it is, as this frame's batches point to the
+    // chunks of the first.
+    if (layerCache.frame == frame && lives != layerCache.layers) return false;
     if (lives != layerCache.layers || scale != layerCache.toPixels) layerCache = {std::move(lives), scale, {}};
+    layerCache.frame = frame;
 
     SetClip(head.clip);
     const Vec2 origin = glm::round(toPixels.origin);
@@ -157,6 +161,12 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
         }
     }
 
+    // Before any chunk is drawn, as the batches point to their textures.
+    if (layerCache.chunks.size() > shown + kSpareChunks) {
+        std::ranges::sort(layerCache.chunks, std::greater{}, &Chunk::lastFrame);
+        layerCache.chunks.resize(shown + kSpareChunks);
+    }
+
     brush = {};
     spaceToPixels = {};
     constexpr Rect kUpright{{0, 1}, {1, 0}};
@@ -164,11 +174,6 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
         if (chunk.lastFrame != frame || !chunk.texture) continue;
         const Vec2 corner = origin + Vec2{chunk.index * kChunkPixels};
         DrawQuad(&chunk.texture, {corner, corner + Vec2{kChunkPixels}}, kUpright);
-    }
-
-    if (layerCache.chunks.size() > shown + kSpareChunks) {
-        std::ranges::sort(layerCache.chunks, std::greater{}, &Chunk::lastFrame);
-        layerCache.chunks.resize(shown + kSpareChunks);
     }
     return true;
 }

@@ -101,6 +101,8 @@ private:
         /// From the layers' space to the pixels, with their origin at the top left of chunk 0.
         Transform toPixels;
         std::vector<Chunk> chunks;
+        /// The last in which they were drawn.
+        int frame = 0;
     };
 
     struct Ramp {

@@ -150,10 +150,26 @@ void SpriteTextures::StartWarming() {
         refining.emplace(keys[i], promise.get_future());
         warmedOnly.insert(keys[i].first);
     }
+    // A share that no thread can take is decoded here. A decoding that fails hands its failure on to every picture of
+    // its share that it had not reached.
+    const auto decode = [](auto& share) {
+        for (auto next = share.begin(); next != share.end(); ++next) {
+            try {
+                next->second.set_value(platform::Bitmap::LoadPng(next->first));
+            } catch (...) {
+                for (; next != share.end(); ++next) next->second.set_exception(std::current_exception());
+                return;
+            }
+        }
+    };
     for (auto& share : shares) {
-        warmers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
-            for (auto& [file, promise] : share) promise.set_value(platform::Bitmap::LoadPng(file));
-        }));
+        // Shared, so that it is still there if the thread cannot be started.
+        auto held = std::make_shared<std::remove_reference_t<decltype(share)>>(std::move(share));
+        try {
+            warmers.push_back(std::async(std::launch::async, [decode, held] { decode(*held); }));
+        } catch (const std::system_error&) {
+            decode(*held);
+        }
     }
     std::erase_if(warmers, [](const std::future<void>& warmer) {
         return warmer.wait_for(std::chrono::seconds{0}) == std::future_status::ready;

@@ -51,7 +51,7 @@ private:
     std::set<Key> missing;
     /// Sprites of which only a level that was asked for ahead is known, which stands in for no other.
     std::set<Sprite> warmedOnly;
-    /// Last, so that its threads have ended before the rest goes.
+    /// After the rest, so that its threads have ended before the rest goes.
     std::map<Key, std::future<std::optional<platform::Bitmap>>> refining;
     /// The threads that decode what was asked for ahead, which end before the rest goes.
     std::vector<std::future<void>> warmers;

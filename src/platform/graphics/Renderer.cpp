@@ -104,25 +104,30 @@ Texture Renderer::Upload(const Bitmap& bitmap, Sampling sampling) {
 }
 
 Texture Renderer::CreateBlank(int width, int height) {
-    Texture created;
-    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!created) throw StartupError(std::string{"a picture cannot be handed to the display: "} + SDL_GetError());
+    Texture created = Create(width, height, false);
     SDL_SetTextureScaleMode(created.texture.get(), SDL_ScaleModeLinear);
-    created.width = width;
-    created.height = height;
-    created.seenPart = {0, 0, width, height};
     return created;
 }
 
 Texture Renderer::CreateTarget(int width, int height) {
-    Texture created;
-    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!created) throw StartupError(std::string{"the display cannot draw into a picture: "} + SDL_GetError());
+    Texture created = Create(width, height, true);
     SDL_SetTextureScaleMode(created.texture.get(), SDL_ScaleModeNearest);
+    created.isPremultiplied = true;
+    return created;
+}
+
+Texture Renderer::Create(int width, int height, bool isTarget) {
+    Texture created;
+    const int access = isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!created) {
+        throw StartupError(std::string{isTarget ? "the display cannot draw into a picture: "
+                                                : "a picture cannot be handed to the display: "} +
+                           SDL_GetError());
+    }
     created.width = width;
     created.height = height;
     created.seenPart = {0, 0, width, height};
-    created.isPremultiplied = true;
     return created;
 }
 

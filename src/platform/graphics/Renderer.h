@@ -98,6 +98,9 @@ public:
     void Present();
 
 private:
+    /// A texture of this size with nothing in it yet, which can be drawn into or not.
+    Texture Create(int width, int height, bool isTarget);
+
     SDL_Renderer* renderer;
     bool canDrawInto = false;
     Texture* target = nullptr;

@@ -177,6 +177,57 @@ TEST_F(TiledMap, LayersOneOnAnotherAreDrawnInTheirOrder) {
     }
 }
 
+// The chunks that are kept are pruned as the view scrolls over a long map; what it shows must not depend on where it
+// has been.
+TEST_F(TiledMap, AViewThatHasScrolledShowsWhatAFreshOneShows) {
+    std::string floor;
+    std::string top;
+    for (int cell = 0; cell < 80 * 6; ++cell) {
+        const int x = cell % 80;
+        const int y = cell / 80;
+        floor += std::string(cell ? "," : "") + ((x * 7 + y * 3) % 5 == 0 ? "1" : "0");
+        top += std::string(cell ? "," : "") + ((x * 5 + y * 2) % 7 == 0 ? "1" : "0");
+    }
+    Load(Layer(floor) + Layer(top), R"(orientation="orthogonal" width="80" height="6" tilewidth="64" tileheight="64")");
+    Object& camera = app.Create(R"(<camera orthographicSize="4"/>)");
+    const auto seenFrom = [&](int first, int last) {
+        platform::Bitmap picture;
+        for (int step = first; step <= last; ++step) {
+            camera.SetPosition({2.2f * static_cast<float>(step), 1});
+            picture = app.Capture();
+        }
+        return picture;
+    };
+    const platform::Bitmap scrolled = seenFrom(0, 10);
+    seenFrom(30, 30);  // Far enough that most chunks about step 10 are let go, and drawn afresh on the way back.
+    const platform::Bitmap again = seenFrom(10, 10);
+    const auto near = [](platform::Pixel a, platform::Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6;
+    };
+    EXPECT_TRUE(std::ranges::equal(scrolled.pixels, again.pixels, near));
+}
+
+// Only one run of static layers is kept; a second in the same frame, split from the first by what lies between them,
+// is drawn tile by tile.
+TEST_F(TiledMap, TwoRunsOfLayersInOneFrameAreBothDrawn) {
+    const auto layer = [](const char* cells, int order) {
+        return fmt::format(R"(<layer name="l"><properties><property name="order" value="{}"/></properties>)"
+                           R"(<data encoding="csv">{}</data></layer>)",
+                           order, cells);
+    };
+    Load(layer("1,0,0,0,0,0", 0) + layer("0,0,0,0,0,0", 0) + layer("0,0,0,1,0,0", 5) + layer("0,0,0,0,0,0", 5));
+    app.Create(R"(<image sprite="kit/solid" order="2" pos="3 3" size="0.2"/>)");
+    for (int frame = 0; frame < 3; ++frame) {
+        const platform::Bitmap picture = app.Capture();
+        const auto at = [&](Vec2 point) {
+            const Vec2 pixel = point * (480 / Camera::kDefaultSize);
+            return picture.At(270 + static_cast<int>(pixel.x), 480 - static_cast<int>(pixel.y));
+        };
+        EXPECT_GT(at({0.25f, 0.875f}).r, 250) << frame;
+        EXPECT_GT(at({0.25f, 0.375f}).r, 250) << frame;
+    }
+}
+
 // The pictures of a tileset are looked for in every source, beside the game's own.
 TEST_F(TiledMap, ATilesPictureMustBeThere) {
     app.folder.Write("assets/art/test/own.svg", R"(<svg width="8" height="8"/>)");
