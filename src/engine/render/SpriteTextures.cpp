@@ -111,11 +111,7 @@ const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
         missing.insert(key);
         return nullptr;
     }
-    if (!refining.contains(key)) {
-        // Where no thread can be started, the decoding is left for `UploadRefined` to do itself.
-        refining.emplace(
-            key, std::async([file = Decoding{sprite, key.second}.File()] { return platform::Bitmap::LoadPng(file); }));
-    }
+    if (!refining.contains(key)) DecodeAhead({key});
     return &standIn->second;
 }
 
@@ -131,7 +127,6 @@ void SpriteTextures::UploadRefined() {
     StartWarming();
 }
 
-// All at once, each thread taking a share, since a tap leaves only a few frames before the popup opens.
 void SpriteTextures::StartWarming() {
     std::vector<Key> keys;
     for (const Sprite sprite : std::exchange(*wanted, {})) {
@@ -141,18 +136,23 @@ void SpriteTextures::StartWarming() {
         const bool isDecoding = decoding != refining.end() && decoding->first.first == sprite;
         if (!isKnown && !isDecoding) keys.push_back({sprite, kCoarsest});
     }
+    for (const Key& key : keys) warmedOnly.insert(key.first);
+    DecodeAhead(keys);
+}
+
+// All at once, each thread taking a share, since a tap leaves only a few frames before the popup opens.
+void SpriteTextures::DecodeAhead(const std::vector<Key>& keys) {
     if (keys.empty()) return;
-    const std::size_t threads = std::min<std::size_t>(keys.size(), kMostThreads);
-    std::vector<std::vector<std::pair<std::string, std::promise<std::optional<platform::Bitmap>>>>> shares(threads);
+    using Share = std::vector<std::pair<std::string, std::promise<std::optional<platform::Bitmap>>>>;
+    std::vector<Share> shares(std::min<std::size_t>(keys.size(), kMostThreads));
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        auto& [file, promise] = shares[i % threads].emplace_back(Decoding{keys[i].first, kCoarsest}.File(),
-                                                                 std::promise<std::optional<platform::Bitmap>>{});
+        auto& [file, promise] = shares[i % shares.size()].emplace_back(Decoding{keys[i].first, keys[i].second}.File(),
+                                                                       std::promise<std::optional<platform::Bitmap>>{});
         refining.emplace(keys[i], promise.get_future());
-        warmedOnly.insert(keys[i].first);
     }
     // A share that no thread can take is decoded here. A decoding that fails hands its failure on to every picture of
     // its share that it had not reached.
-    const auto decode = [](auto& share) {
+    const auto decode = [](Share& share) {
         for (auto next = share.begin(); next != share.end(); ++next) {
             try {
                 next->second.set_value(platform::Bitmap::LoadPng(next->first));
@@ -162,17 +162,17 @@ void SpriteTextures::StartWarming() {
             }
         }
     };
-    for (auto& share : shares) {
+    for (Share& share : shares) {
         // Shared, so that it is still there if the thread cannot be started.
-        auto held = std::make_shared<std::remove_reference_t<decltype(share)>>(std::move(share));
+        auto held = std::make_shared<Share>(std::move(share));
         try {
-            warmers.push_back(std::async(std::launch::async, [decode, held] { decode(*held); }));
+            decoders.push_back(std::async(std::launch::async, [decode, held] { decode(*held); }));
         } catch (const std::system_error&) {
             decode(*held);
         }
     }
-    std::erase_if(warmers, [](const std::future<void>& warmer) {
-        return warmer.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    std::erase_if(decoders, [](const std::future<void>& decoder) {
+        return decoder.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
     });
 }
 

@@ -43,6 +43,8 @@ private:
 
     void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
     void StartWarming();
+    /// Starts decoding these on threads, for `refining`.
+    void DecodeAhead(const std::vector<Key>& keys);
 
     static inline Static<std::set<Sprite>> wanted;
 
@@ -51,10 +53,10 @@ private:
     std::set<Key> missing;
     /// Sprites of which only a level that was asked for ahead is known, which stands in for no other.
     std::set<Sprite> warmedOnly;
-    /// After the rest, so that its threads have ended before the rest goes.
+    /// Filled by `decoders`.
     std::map<Key, std::future<std::optional<platform::Bitmap>>> refining;
-    /// The threads that decode what was asked for ahead, which end before the rest goes.
-    std::vector<std::future<void>> warmers;
+    /// Last, so that the threads have ended before what they fill goes.
+    std::vector<std::future<void>> decoders;
 };
 
 }  // namespace engine
