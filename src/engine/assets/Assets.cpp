@@ -17,6 +17,18 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Where a path lies in one source; an absolute path lies where it says.
+std::string InSource(const std::string& source, std::string_view path) {
+    std::string file = path.starts_with('/') ? "" : source;
+    if (!file.empty() && !file.ends_with('/')) file += '/';
+    file += path;
+    return file;
+}
+
+}  // namespace
+
 AssetFolders AssetFolders::BesideProgram() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -30,9 +42,7 @@ Assets::Assets(AssetFolders folders) : folders(std::move(folders)) {}
 // A level looks up hundreds of files, so this goes straight to the system, without building paths.
 std::optional<std::string> Assets::Find(std::string_view path) const {
     for (const std::string& source : folders.sources) {
-        std::string file = path.starts_with('/') ? "" : source;
-        if (!file.empty() && !file.ends_with('/')) file += '/';
-        file += path;
+        const std::string file = InSource(source, path);
         struct stat status{};
         if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
     }
@@ -50,9 +60,7 @@ bool Assets::Lookup::Exists(std::string_view path) {
 std::set<std::string, std::less<>> Assets::FilesIn(std::string_view folder) const {
     std::set<std::string, std::less<>> names;
     for (const std::string& source : folders.sources) {
-        std::string path = folder.starts_with('/') ? "" : source;
-        if (!path.empty() && !path.ends_with('/')) path += '/';
-        path += folder;
+        const std::string path = InSource(source, folder);
         const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(path.c_str()), closedir);
         if (!listing) continue;
         while (const dirent* entry = readdir(listing.get())) {
