@@ -42,7 +42,7 @@ Assets::Assets(AssetFolders folders) : folders(std::move(folders)) {}
 // A level looks up hundreds of files, so this goes straight to the system, without building paths.
 std::optional<std::string> Assets::Find(std::string_view path) const {
     for (const std::string& source : folders.sources) {
-        const std::string file = InSource(source, path);
+        std::string file = InSource(source, path);
         struct stat status{};
         if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return file;
     }
