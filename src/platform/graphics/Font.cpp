@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -86,6 +88,8 @@ struct Font::State {
     int size = kMeasuringSize;
     float capHeight = 0;
     std::map<std::pair<char32_t, char32_t>, float> advances;
+    /// The pen's travel over each letter alone, which every pair that starts with another letter subtracts.
+    std::map<char32_t, int> travels;
 };
 
 Font Font::Load(const std::string& face) { return Font(VELKRANE_FONT_FOLDER "/Inter-" + face + ".otf"); }
@@ -107,7 +111,9 @@ float Font::Advance(char32_t letter, char32_t next) const {
     const auto [entry, isNew] = state->advances.try_emplace({letter, next});
     if (isNew) {
         TTF_Font* font = state->At(kMeasuringSize);
-        entry->second = static_cast<float>(PenTravel(font, {letter, next}) - PenTravel(font, {next})) / kMeasuringSize;
+        const auto [alone, isFirst] = state->travels.try_emplace(next);
+        if (isFirst) alone->second = PenTravel(font, {next});
+        entry->second = static_cast<float>(PenTravel(font, {letter, next}) - alone->second) / kMeasuringSize;
     }
     return entry->second;
 }
@@ -130,26 +136,35 @@ Font::Glyph Font::Render(char32_t letter, int pixelsPerEm) const {
 // Stamps a disc on every pixel of the edge. How much of that pixel is covered tells where in it the edge runs.
 Font::Glyph Font::Glyph::Grown(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius));
-    const int span = 2 * reach + 1;
-    std::vector<int> disc;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
-    }
-
     Glyph grown{Bitmap(bitmap.width + 2 * reach, bitmap.height + 2 * reach, kClear), left - reach, top + reach};
-    const auto cover = [&](int x, int y, int alpha) {
-        std::uint8_t& held = grown.bitmap.At(x, y).a;
-        held = static_cast<std::uint8_t>(std::clamp<int>(alpha, held, 255));
+
+    // The disc's points, the most covered first. A point adds nothing where the pixel stamped on it is no more
+    // covered than the point falls short, so each stamp stops there.
+    struct Point {
+        std::ptrdiff_t offset;
+        int cover;
+    };
+    std::vector<Point> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const int cover = static_cast<int>((radius - std::hypot(x, y)) * 255);
+            if (cover > -255) disc.push_back({static_cast<std::ptrdiff_t>(y) * grown.bitmap.width + x, cover});
+        }
+    }
+    std::ranges::stable_sort(disc, std::greater{}, &Point::cover);
+
+    const auto cover = [](Pixel& pixel, int alpha) {
+        pixel.a = static_cast<std::uint8_t>(std::clamp<int>(alpha, pixel.a, 255));
     };
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const int alpha = bitmap.At(x, y).a;
-            cover(x + reach, y + reach, alpha);
+            Pixel* const middle = &grown.bitmap.At(x + reach, y + reach);
+            cover(*middle, alpha);
             if (!IsOnEdge(bitmap, x, y)) continue;
-            for (int row = 0; row < span; ++row) {
-                for (int column = 0; column < span; ++column) {
-                    cover(x + column, y + row, alpha + disc[row * span + column]);
-                }
+            for (const Point& point : disc) {
+                if (alpha + point.cover <= 0) break;
+                cover(middle[point.offset], alpha + point.cover);
             }
         }
     }
