@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/events/EventDispatcher.h"
 #include "core/loading/Context.h"
+#include "home/modes/ModeBox.h"
 #include "home/screen/CharacterProgress.h"
 #include "support/TestGame.h"
 
@@ -132,6 +133,27 @@ TEST(ModeBox, CardsThatAreLockedOrInMaintenanceCannotBePlayed) {
         EXPECT_EQ(game.Shows("Unlocks at Level: 10"), c.level < 10);
         EXPECT_EQ(IsShown("hostageBanner/handTutPlay"), c.hasRescueHand) << c.level;
     }
+}
+
+// The press builds it, and the click only opens it. A press that slides off the button opens nothing.
+TEST(ModeBox, IsBuiltClosedWhileItsButtonIsHeld) {
+    using Kind = platform::InputEvent::Kind;
+    TestGame game{Bare(AtHome({{"Language", "Spanish"}}))};
+    game.Until("MainHome");
+    const Vec2 button = Scene::Instance().Root().Find("openSubMode")->Position();
+    const Vec2 away = Scene::Instance().Root().Find("btSettings")->Position();
+    game.Send(Kind::PointerDown, button);
+    game.Frames(3);
+    game.Draw();
+    ASSERT_TRUE(Scene::Instance().Root().GetInChildren<ModeBox>());
+    EXPECT_FALSE(game.IsUp("ModeBox"));
+    game.Send(Kind::PointerMove, away);
+    game.Send(Kind::PointerUp, away);
+    game.Wait(1);
+    EXPECT_THAT(game.Popups(), testing::IsEmpty());
+
+    OpenModes(game);
+    EXPECT_TRUE(game.Shows("Modos"));
 }
 
 TEST(ModeBox, ACardTakesItsOwnCost) {

@@ -1,5 +1,8 @@
 #include "core/popups/BaseBox.h"
 
+#include "core/text/UILocalize.h"
+#include "engine/render/Painter.h"
+
 namespace game {
 
 void BaseBox::Bind(Fields& fields) {
@@ -21,6 +24,12 @@ void BaseBox::Close() {
 bool BaseBox::CloseCurrentBox() {
     BaseBox::Close();
     return false;
+}
+
+void BaseBox::PrepareAhead(const BaseBox& box) {
+    for (const Ref<LocalizeBehaviour>& label : box.GetObject().GetAllInChildren<LocalizeBehaviour>())
+        label->OnLocalize();
+    Painter::PrepareAhead(box.GetObject());
 }
 
 void BaseBox::OnStart() {

@@ -49,6 +49,10 @@ protected:
         return instance;
     }
 
+    /// For a box that is built while the button that opens it is held: its labels are translated now, and not as it
+    /// opens, and the next frame that is drawn readies its letters.
+    static void PrepareAhead(const BaseBox& box);
+
     /// At every opening.
     virtual void OnStart();
     /// When closing starts.

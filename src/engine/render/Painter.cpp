@@ -30,6 +30,7 @@ platform::Pixel ToPixel(Color color) {
 Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer), glyphs(renderer) {}
 
 void Painter::DrawScene() {
+    PrepareWhatIsAhead();
     sprites.UploadRefined();
     Record();
     while (sprites.IsAnyMissing()) {
@@ -40,6 +41,7 @@ void Painter::DrawScene() {
 }
 
 void Painter::DrawSceneSettled() {
+    PrepareWhatIsAhead();
     Record();
     while (sprites.IsAnyMissing() || sprites.IsRefining()) {
         sprites.LoadMissing();
@@ -47,6 +49,16 @@ void Painter::DrawSceneSettled() {
         Record();
     }
     Submit();
+}
+
+void Painter::PrepareAhead(const Object& root) { ahead->emplace_back(&root); }
+
+void Painter::PrepareWhatIsAhead() {
+    for (const Ref<const Object>& root : *ahead) {
+        if (!root) continue;
+        for (const Ref<Visual>& visual : root->GetAllInChildren<Visual>()) visual->Prepare(*this);
+    }
+    ahead->clear();
 }
 
 void Painter::Record() {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Static.h"
 #include "engine/base/Transform.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/Stacking.h"
@@ -41,6 +42,10 @@ public:
     /// As `DrawScene`, but waits for the finer pictures that are still being decoded, so that what is drawn does not
     /// depend on the speed of the machine.
     void DrawSceneSettled();
+
+    /// Readies the visuals of the object and of all below it, shown or not, when the next frame is drawn: for a popup
+    /// that has been built ahead of its opening, so that the frame that opens it has less to do.
+    static void PrepareAhead(const Object& root);
 
     /// Stretches the sprite over `area`. A nine-slice keeps its borders, or shrinks them where they would meet.
     void DrawSprite(Sprite sprite, const Rect& area, Color color = kWhite);
@@ -111,6 +116,7 @@ private:
         int lastFrame = 0;
     };
 
+    void PrepareWhatIsAhead();
     /// Gathers the frame's batches, and gives the renderer nothing yet.
     void Record();
     /// The end of the run of static layers that starts at `first`, which can be drawn from the cache: `first` when
@@ -125,6 +131,8 @@ private:
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
+
+    static inline Static<std::vector<Ref<const Object>>> ahead;
 
     platform::Renderer& renderer;
     SpriteTextures sprites;

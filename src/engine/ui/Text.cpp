@@ -61,6 +61,9 @@ Rect Text::Caret() const {
     return Rect::Around(Bounds().At({0, 1}) + Layout().end * scale, {0, Layout().fontSize * scale});
 }
 
+// The object's scale has no say, or every step of a tween would ask for new letters.
+int Text::GlyphSize() const { return GlyphAtlas::SizeFor(Layout().fontSize * Screen::Instance().PixelsPerUnit()); }
+
 void Text::Draw(Painter& painter) const {
     const TextLayout& shown = Layout();
     const Rect bounds = Bounds();
@@ -71,8 +74,7 @@ void Text::Draw(Painter& painter) const {
     brush.tint = painter.GroupTint() * kWhite.WithAlpha(color.a);
     brush.transform = brush.transform * Transform::From(bounds.At({0, 1}), 0, Vec2{painter.ArtScale()});
 
-    // The object's scale has no say, or every step of a tween would ask for new letters.
-    const int size = GlyphAtlas::SizeFor(shown.fontSize * Screen::Instance().PixelsPerUnit());
+    const int size = GlyphSize();
     const auto drawLayer = [&](float grown, float drop, std::optional<Color> layerColor) {
         for (const auto& [letter, pen] : shown.letters) {
             const GlyphAtlas::Entry& glyph = painter.Glyphs().For({weight, size, grown * kPercent, letter.code});
@@ -86,6 +88,15 @@ void Text::Draw(Painter& painter) const {
     if (shadow != 0) drawLayer(outline, shadow, shadowColor);
     if (outline > 0) drawLayer(outline, 0, outlineColor);
     drawLayer(0, 0, std::nullopt);
+}
+
+// The shadow has the outline's shape.
+void Text::Prepare(Painter& painter) const {
+    const int size = GlyphSize();
+    for (const auto& [letter, pen] : Layout().letters) {
+        painter.Glyphs().For({weight, size, 0, letter.code});
+        if (outline > 0) painter.Glyphs().For({weight, size, outline * kPercent, letter.code});
+    }
 }
 
 TextFormat Text::Format() const {

@@ -16,6 +16,8 @@ class Text : public Visual {
 public:
     void Bind(Fields& fields) override;
     void Draw(Painter& painter) const override;
+    /// Draws its letters into the atlas.
+    void Prepare(Painter& painter) const override;
 
     /// What a reader sees: `text` without its tags.
     std::string PlainText() const;
@@ -47,6 +49,8 @@ public:
 private:
     TextFormat Format() const;
     const TextLayout& Layout() const;
+    /// The size of its letters in the atlas.
+    int GlyphSize() const;
 
     // The layout, and what it was made from.
     mutable TextLayout layout;

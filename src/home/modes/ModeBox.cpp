@@ -32,6 +32,10 @@ Ref<ModeBox> ModeBox::Setup() {
     return instance;
 }
 
+void ModeBox::BuildAhead() {
+    if (!instance && Setup()) PrepareAhead(*instance);
+}
+
 void ModeBox::Bind(Fields& fields) {
     BaseBox::Bind(fields);
     fields.Link("hostageBanner", hostageBanner);

@@ -17,6 +17,8 @@ class ModeBox : public BaseBox {
 public:
     /// Does not show it.
     static Ref<ModeBox> Setup();
+    /// For a press on the button that opens it: builds it, closed, unless it has been, and readies its drawing.
+    static void BuildAhead();
 
     void Bind(Fields& fields) override;
 

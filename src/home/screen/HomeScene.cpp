@@ -193,9 +193,16 @@ void HomeScene::BindButtons() {
         shop->onPress.Add(this, PrepareOnPress(PathTemplates::SHOP_BOX));
     }
     btnLuckySpin->onPress.Add(this, PrepareOnPress(PathTemplates::LUCKY_SPIN));
-    openSubMode->onPress.Add(this, PrepareOnPress(PathTemplates::MODE_BOX));
+    openSubMode->onPress.Add(this, [this] { StartRoutine(PrepareModes()); });
     btLanguage->onPress.Add(this, PrepareOnPress(PathTemplates::LANGUAGE_BOX));
     btUpgradePlayer->onPress.Add(this, [this] { StartRoutine(PrepareCharacters()); });
+}
+
+// A tap lasts two frames at the least: the first reads the template, and the second builds the popup.
+Routine HomeScene::PrepareModes() {
+    Template{PathTemplates::MODE_BOX}.Prepare();
+    co_await NextFrame();
+    ModeBox::BuildAhead();
 }
 
 // The characters' shop shows every character, which is too much for one frame. What is not ready by the click is read

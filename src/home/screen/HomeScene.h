@@ -49,6 +49,7 @@ private:
     Routine RegenerateEnergy();
     Routine ArrangePlayButton();
     Routine PlayImmediately();
+    static Routine PrepareModes();
     static Routine PrepareCharacters();
 
     Ref<Button> btPlay;
