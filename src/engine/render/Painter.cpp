@@ -51,7 +51,11 @@ void Painter::DrawSceneSettled() {
     Submit();
 }
 
-void Painter::PrepareAhead(const Object& root) { ahead->emplace_back(&root); }
+// Without a display nothing is drawn, and what is gone is let go of here.
+void Painter::PrepareAhead(const Object& root) {
+    std::erase_if(*ahead, [](const Ref<const Object>& earlier) { return !earlier; });
+    ahead->emplace_back(&root);
+}
 
 void Painter::PrepareWhatIsAhead() {
     for (const Ref<const Object>& root : *ahead) {
