@@ -27,10 +27,12 @@ platform::Pixel ToPixel(Color color) {
 
 }  // namespace
 
-Painter::Painter(platform::Renderer& renderer) : renderer(renderer), sprites(renderer), glyphs(renderer) {}
+Painter::Painter(platform::Renderer& renderer)
+    : renderer(renderer), atlas(renderer), sprites(renderer, atlas), glyphs(atlas) {}
 
 void Painter::DrawScene() {
     PrepareWhatIsAhead();
+    sprites.LoadNeeded();
     sprites.UploadRefined();
     Record();
     while (sprites.IsAnyMissing()) {
@@ -42,6 +44,7 @@ void Painter::DrawScene() {
 
 void Painter::DrawSceneSettled() {
     PrepareWhatIsAhead();
+    sprites.LoadNeeded();
     Record();
     while (sprites.IsAnyMissing() || sprites.IsRefining()) {
         sprites.LoadMissing();
@@ -258,14 +261,12 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     if (sprite.IsSliced()) return DrawSliced(sprite, area, color);
 
     // Only the part of the picture that shows is filled, which spares a software renderer its clear margins.
-    const platform::Texture* texture = TextureFor(sprite, area.Size());
-    if (!texture) return DrawQuad(texture, area, kWholePicture, color);
-    const platform::PixelRect& seen = texture->SeenPart();
-    if (seen.width == 0) return;
-    const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    const Rect uv{Vec2{seen.x, seen.y} / size, Vec2{seen.x + seen.width, seen.y + seen.height} / size};
-    const Rect part{area.At({uv.min.x, 1 - uv.max.y}), area.At({uv.max.x, 1 - uv.min.y})};
-    DrawQuad(texture, part, uv, color);
+    const SpriteTexture texture = TextureFor(sprite, area.Size());
+    if (!texture) return DrawQuad(nullptr, area, kWholePicture, color);
+    const Rect& seen = texture.seen;
+    if (seen.IsEmpty()) return;
+    const Rect part{area.At({seen.min.x, 1 - seen.max.y}), area.At({seen.max.x, 1 - seen.min.y})};
+    DrawQuad(texture.texture, part, texture.Of(seen), color);
 }
 
 float Painter::BorderScale(Sprite sprite, Vec2 size) const {
@@ -284,12 +285,12 @@ void Painter::DrawSliced(Sprite sprite, const Rect& area, Color color) {
                          area.max};
     const Vec2 uvs[] = {{0, 0}, sprite->bottomLeft / size, 1.f - sprite->topRight / size, {1, 1}};
 
-    const platform::Texture* texture = TextureFor(sprite, size * scale);
+    const SpriteTexture texture = TextureFor(sprite, size * scale);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
             const Rect uv{{uvs[x].x, 1 - uvs[y + 1].y}, {uvs[x + 1].x, 1 - uvs[y].y}};
-            if (!cell.IsEmpty()) DrawQuad(texture, cell, uv, color);
+            if (!cell.IsEmpty()) DrawQuad(texture.texture, cell, texture.Of(uv), color);
         }
     }
 }
@@ -332,7 +333,7 @@ const platform::Texture* Painter::RampTexture(std::span<const Color> colors) {
     return &found->texture;
 }
 
-const platform::Texture* Painter::TextureFor(Sprite sprite, Vec2 size) {
+SpriteTexture Painter::TextureFor(Sprite sprite, Vec2 size) {
     const Vec2 stretch = size / sprite->size;
     return sprites.For(sprite, PixelsPerUnit() * std::max(std::abs(stretch.x), std::abs(stretch.y)));
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Static.h"
 #include "engine/base/Transform.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/Stacking.h"
 #include "engine/text/GlyphAtlas.h"
@@ -59,7 +60,7 @@ public:
     void DrawTriangles(const platform::Texture* texture, std::span<const Vertex> shape, std::span<const int> corners);
 
     /// The texture for drawing the sprite at this size through the brush: none while it is being loaded.
-    const platform::Texture* TextureFor(Sprite sprite, Vec2 size);
+    SpriteTexture TextureFor(Sprite sprite, Vec2 size);
 
     /// A picture one pixel high that runs through these colours from left to right, for shading along a shape. It is
     /// read at the nearest pixel, so it needs enough colours that a pixel of it is no wider than one of the screen. The
@@ -135,6 +136,8 @@ private:
     static inline Static<std::vector<Ref<const Object>>> ahead;
 
     platform::Renderer& renderer;
+    /// Before the two that pack their pictures into it.
+    Atlas atlas;
     SpriteTextures sprites;
     GlyphAtlas glyphs;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +19,10 @@ constexpr unsigned kMostThreads = 8;
 constexpr int kThreeQuarters = 2;
 /// The level of the smallest bitmaps, a sixteenth of the 2x one, at which a popup starts to grow.
 constexpr int kCoarsest = 4;
+/// How long a frame spends uploading the finer levels that have been decoded.
+constexpr std::chrono::milliseconds kUploadingPerFrame{2};
+/// As many as a popup that was asked for ahead may still lack when it opens.
+constexpr std::size_t kFewPictures = 16;
 
 // Linear filtering shimmers when it shrinks a picture to less than half. The coarser levels are drawn by the build,
 // so that a picture shown small costs no more to load than its size.
@@ -47,31 +50,33 @@ struct Decoding {
     void Run() { bitmap = platform::Bitmap::LoadPng(File()); }
 };
 
-/// Hands out the decodings to threads, and takes them back in the order in which they are done.
+/// Hands out the decodings to threads, and gives them back in their order, so that where each lands in the atlas does
+/// not hang on which thread was quicker.
 class DecodingQueue {
 public:
-    explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings) {
+    explicit DecodingQueue(std::vector<Decoding>& decodings) : decodings(decodings), isDone(decodings.size()) {
         const std::size_t workers =
             std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u), decodings.size(), kMostThreads}) -
             1;
         for (std::size_t i = 0; i < workers; ++i) threads.emplace_back([this] { Work(); });
     }
 
-    /// While none is done, the caller decodes one itself: on a busy machine the threads may be slow to start.
+    /// While the next is not done, the caller decodes others itself: on a busy machine the threads may be slow to
+    /// start.
     Decoding& Next() {
+        const std::size_t wanted = handedBack++;
         std::unique_lock lock(mutex);
-        if (done.empty()) {
-            lock.unlock();
+        while (!isDone[wanted]) {
             if (const std::size_t i = next++; i < decodings.size()) {
+                lock.unlock();
                 decodings[i].Run();
-                return decodings[i];
+                lock.lock();
+                isDone[i] = true;
+            } else {
+                doneChanged.wait(lock);
             }
-            lock.lock();
-            doneChanged.wait(lock, [this] { return !done.empty(); });
         }
-        Decoding& decoding = decodings[done.front()];
-        done.pop_front();
-        return decoding;
+        return decodings[wanted];
     }
 
 private:
@@ -79,44 +84,48 @@ private:
         for (std::size_t i; (i = next++) < decodings.size();) {
             decodings[i].Run();
             const std::scoped_lock lock(mutex);
-            done.push_back(i);
+            isDone[i] = true;
             doneChanged.notify_one();
         }
     }
 
     std::vector<Decoding>& decodings;
     std::atomic<std::size_t> next = 0;
+    std::size_t handedBack = 0;
     std::mutex mutex;
     std::condition_variable doneChanged;
-    std::deque<std::size_t> done;
+    /// By the mutex.
+    std::vector<bool> isDone;
     // Last, so that the threads are joined before anything that they use goes.
     std::vector<std::jthread> threads;
 };
 
 }  // namespace
 
-const platform::Texture* SpriteTextures::For(Sprite sprite, float density) {
+SpriteTexture SpriteTextures::For(Sprite sprite, float density) {
     const Key key{sprite, LevelFor(density)};
     if (const auto found = textures.find(key); found != textures.end()) {
         warmedOnly.erase(sprite);
-        return &found->second;
+        return found->second.shown;
     }
     // Once a sprite has been drawn larger, as a popup grows, its 1x picture serves as well, and takes no more memory.
     if (key.second == kThreeQuarters) {
-        if (const auto found = textures.find({sprite, 1}); found != textures.end()) return &found->second;
+        if (const auto found = textures.find({sprite, 1}); found != textures.end()) return found->second.shown;
     }
     // The finest level that the sprite has stands in for this one.
     const auto standIn = textures.lower_bound({sprite, 0});
     if (standIn == textures.end() || standIn->first.first != sprite || warmedOnly.contains(sprite)) {
         missing.insert(key);
-        return nullptr;
+        return {};
     }
     if (!refining.contains(key)) DecodeAhead({key});
-    return &standIn->second;
+    return standIn->second.shown;
 }
 
+// A popup that grows asks for the finer levels of all its pictures at once, and the coarser ones stand in meanwhile.
 void SpriteTextures::UploadRefined() {
-    for (auto entry = refining.begin(); entry != refining.end();) {
+    const auto end = std::chrono::steady_clock::now() + kUploadingPerFrame;
+    for (auto entry = refining.begin(); entry != refining.end() && std::chrono::steady_clock::now() < end;) {
         if (entry->second.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) {
             ++entry;
             continue;
@@ -185,34 +194,71 @@ void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap
         throw LoadError({Decoding{key.first, key.second}.File()},
                         "the bitmap is missing or broken; build the game again");
     }
-    textures[key] = renderer.Upload(*bitmap);
+    Loaded& loaded = textures[key];
+    const Vec2 size(bitmap->width, bitmap->height);
+    const platform::PixelRect seen = bitmap->SeenPart();
+    loaded.shown.seen = {Vec2(seen.x, seen.y) / size, Vec2(seen.x + seen.width, seen.y + seen.height) / size};
+    if (Atlas::Takes(bitmap->width, bitmap->height)) {
+        const Atlas::Place place = atlas.Add(bitmap->WithEdgesRepeated());
+        loaded.shown.texture = place.page;
+        loaded.shown.uv = place.Uv({Vec2(1), Vec2(1) + size});
+    } else {
+        loaded.own = renderer.Upload(*bitmap);
+        loaded.shown.texture = &loaded.own;
+    }
 }
 
-// Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
-// threads, and what decoding them left in the heap goes back to the system once they all are.
 void SpriteTextures::LoadMissing() {
-    // With nothing to decode, the queue would count its threads down from nought.
-    if (missing.empty()) return;
-    std::vector<Decoding> decodings;
+    std::vector<Key> keys;
     for (const auto& key : std::exchange(missing, {})) {
         // One that was asked for ahead is nearly there.
         if (const auto decoding = refining.find(key); decoding != refining.end()) {
             Upload(key, decoding->second.get());
             refining.erase(decoding);
         } else {
-            decodings.push_back({key.first, key.second});
+            keys.push_back(key);
         }
         warmedOnly.erase(key.first);
     }
-    if (decodings.empty()) return;
+    Load(keys);
+}
 
+void SpriteTextures::LoadNeeded() {
+    std::vector<Key> keys;
+    for (const Sprite sprite : std::exchange(*needed, {})) {
+        const auto known = textures.lower_bound({sprite, 0});
+        if (known != textures.end() && known->first.first == sprite) continue;
+        const Key key{sprite, kCoarsest};
+        if (const auto decoding = refining.find(key); decoding != refining.end()) {
+            Upload(key, decoding->second.get());
+            refining.erase(decoding);
+        } else {
+            keys.push_back(key);
+        }
+        warmedOnly.insert(sprite);
+    }
+    Load(keys);
+}
+
+// Each bitmap is let go of as soon as it has been uploaded, so that no more of them are held at once than there are
+// threads, and what decoding many of them left in the heap goes back to the system once they all are. A few leave
+// little, and the pages given back would cost the renderer a fault each as it takes them again in the same frame.
+void SpriteTextures::Load(const std::vector<Key>& keys) {
+    // With nothing to decode, the queue would count its threads down from nought.
+    if (keys.empty()) return;
+    std::vector<Decoding> decodings;
+    decodings.reserve(keys.size());
+    for (const auto& [sprite, level] : keys) decodings.push_back({sprite, level});
+    // A character's parts lie side by side in its folder, and so in the atlas, and are drawn one after another.
+    std::ranges::sort(decodings, {},
+                      [](const Decoding& decoding) { return std::tie(decoding.sprite->name, decoding.level); });
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
         Decoding& decoding = queue.Next();
         Upload({decoding.sprite, decoding.level}, decoding.bitmap);
         decoding.bitmap.reset();
     }
-    platform::Bitmap::ReturnFreedMemory();
+    if (decodings.size() > kFewPictures) platform::Bitmap::ReturnFreedMemory();
 }
 
 }  // namespace engine

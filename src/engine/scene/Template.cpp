@@ -11,34 +11,38 @@
 namespace engine {
 namespace {
 
+void AskFor(Sprite sprite, Template::Pictures pictures) {
+    pictures == Template::Pictures::Soon ? SpriteTextures::WarmAhead(sprite) : SpriteTextures::LoadAhead(sprite);
+}
+
 /// Whatever value names a picture, whichever field it is for: "icons/coin". A skeleton's rig is read too, for the
 /// pictures of its bones.
-void WarmPicturesOf(const Element& element) {
+void AskForPicturesOf(const Element& element, Template::Pictures pictures) {
     for (const Attribute& attribute : element.attributes) {
         const std::string& value = attribute.value;
         const bool mayBePath = value.find('/') != std::string::npos && value.find_first_of(" ,$") == std::string::npos;
         if (!mayBePath) continue;
         if (attribute.name == "skeleton") {
             for (const Rig::Bone& bone : Assets::Instance().Get<Rig>(value).bones) {
-                if (bone.sprite) SpriteTextures::WarmAhead(bone.sprite);
+                if (bone.sprite) AskFor(bone.sprite, pictures);
             }
         } else if (Sprite::Exists(value)) {
-            SpriteTextures::WarmAhead(Sprite{value});
+            AskFor(Sprite{value}, pictures);
         }
     }
 }
 
-void WarmPicturesOf(const Blueprint& blueprint) {
-    WarmPicturesOf(blueprint.object);
-    for (const Element& component : blueprint.components) WarmPicturesOf(component);
-    for (const Blueprint& child : blueprint.children) WarmPicturesOf(child);
+void AskForPicturesOf(const Blueprint& blueprint, Template::Pictures pictures) {
+    AskForPicturesOf(blueprint.object, pictures);
+    for (const Element& component : blueprint.components) AskForPicturesOf(component, pictures);
+    for (const Blueprint& child : blueprint.children) AskForPicturesOf(child, pictures);
 }
 
 }  // namespace
 
 bool Template::Exists() const { return Blueprint::Exists(path); }
 
-void Template::Prepare() const { WarmPicturesOf(Assets::Instance().Get<Blueprint>(path)); }
+void Template::Prepare(Pictures pictures) const { AskForPicturesOf(Assets::Instance().Get<Blueprint>(path), pictures); }
 
 Ref<Object> Template::Create(Object* parent, std::optional<Placement> placement) const {
     Scene& scene = Scene::Instance();

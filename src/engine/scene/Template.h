@@ -25,10 +25,14 @@ public:
     bool Exists() const;
     auto operator<=>(const Template&) const = default;
 
+    /// When the pictures that a prepared template names are loaded: on threads while the frames go on, for a popup
+    /// whose button is held, or by the next frame that is drawn, for one that is built as a scene loads.
+    enum class Pictures { Soon, WithNextFrame };
+
     /// Reads and expands the template ahead of its first `Create`, which then only builds, and asks for the smallest
     /// level of the pictures that it names. Changes nothing that the game can see. Throws a `LoadError` when the
     /// template is missing or broken.
-    void Prepare() const;
+    void Prepare(Pictures pictures = Pictures::Soon) const;
 
     /// Makes a copy below `parent`, or at the top of the scene. Throws a `LoadError` when the template is missing or
     /// broken, and returns nothing in a scene that is being torn down.

@@ -3,14 +3,14 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 512;
 constexpr int kSizes[] = {16, 22, 30, 42, 58, 80, 112, 160};
 /// Keeps the largest letter within a page.
 constexpr float kWidestOutline = 0.5f;
-/// Letters are this many pixels apart, and drawn with half of that around them so that their edges can fade out.
+/// Letters have a clear border this wide, and are drawn with half of it around them so that their edges can fade out.
 constexpr int kGap = 2;
 
-/// The letter with a clear border as wide as the gap, which is as far as drawing it reads around it.
+/// The letter with its clear border, which is as far as drawing it reads around it. Each letter brings its own, so
+/// that the rest of a page need not be written, nor held.
 platform::Bitmap Bordered(const platform::Bitmap& letter) {
     platform::Bitmap bordered(letter.width + 2 * kGap, letter.height + 2 * kGap, {255, 255, 255, 0});
     for (int y = 0; y < letter.height; ++y) {
@@ -51,27 +51,14 @@ const platform::Font::Glyph& GlyphAtlas::Rendered(Shape shape) {
 
 GlyphAtlas::Entry GlyphAtlas::Pack(const platform::Font::Glyph& glyph, int size) {
     const platform::Bitmap& bitmap = glyph.bitmap;
-    if (rowEnd + bitmap.width + 2 * kGap > kPageSize) {
-        rowTop += rowHeight;
-        rowEnd = rowHeight = 0;
-    }
-    if (pages.empty() || rowTop + bitmap.height + 2 * kGap > kPageSize) {
-        // Each letter brings its own clear border, so that the rest of a page need not be written, nor held.
-        pages.push_back(renderer.CreateBlank(kPageSize, kPageSize));
-        rowTop = rowEnd = rowHeight = 0;
-    }
-    const Vec2 corner(rowEnd + kGap, rowTop + kGap);
-    pages.back().Update(rowEnd, rowTop, Bordered(bitmap));
-    rowEnd += bitmap.width + kGap;
-    rowHeight = std::max(rowHeight, bitmap.height + kGap);
-
+    const Atlas::Place place = atlas.Add(Bordered(bitmap));
     const Vec2 extent(bitmap.width, bitmap.height);
-    const auto padded = [](Vec2 min, Vec2 extent, int unit) {
-        const Rect pixels = Rect{min, min + extent}.Grown(kGap / 2.f);
-        return Rect{pixels.min / Vec2(unit), pixels.max / Vec2(unit)};
-    };
-    return {&pages.back(), padded(Vec2(glyph.left, glyph.top - bitmap.height), extent, size),
-            padded(corner, extent, kPageSize)};
+    const Vec2 pen(glyph.left, glyph.top - bitmap.height);
+    const Rect fromPen = Rect{pen, pen + extent}.Grown(kGap / 2.f);
+    const auto em = static_cast<float>(size);
+    return {place.page,
+            {fromPen.min / em, fromPen.max / em},
+            place.Uv(Rect{Vec2(kGap), Vec2(kGap) + extent}.Grown(kGap / 2.f))};
 }
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "engine/base/Math.h"
+#include "engine/render/Atlas.h"
 #include "engine/text/Weight.h"
 #include "platform/graphics/Renderer.h"
 
 namespace engine {
 
-/// The letters that have been drawn, packed into a few textures. Each is kept in a handful of sizes.
+/// The letters that have been drawn, packed among the small sprites. Each is kept in a handful of sizes.
 class GlyphAtlas {
 public:
     struct Shape {
@@ -31,7 +31,7 @@ public:
         Rect uv;
     };
 
-    explicit GlyphAtlas(platform::Renderer& renderer) : renderer(renderer) {}
+    explicit GlyphAtlas(Atlas& atlas) : atlas(atlas) {}
 
     /// The kept size that serves text of this many pixels to the em.
     static int SizeFor(float pixelsPerEm);
@@ -42,16 +42,10 @@ private:
     const platform::Font::Glyph& Rendered(Shape shape);
     Entry Pack(const platform::Font::Glyph& glyph, int size);
 
-    platform::Renderer& renderer;
+    Atlas& atlas;
     std::map<Shape, Entry> entries;
     /// The plain letters, from which their outlines are grown.
     std::map<Shape, platform::Font::Glyph> rendered;
-
-    // The last page is filled row by row, each as high as its highest letter.
-    std::deque<platform::Texture> pages;
-    int rowTop = 0;
-    int rowHeight = 0;
-    int rowEnd = 0;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ void TileMap::Draw(Painter& painter) const {
     constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
     const Rect visible = painter.VisibleArea();
     Sprite sprite;
-    const platform::Texture* texture = nullptr;
+    SpriteTexture texture;
     for (const auto& [tile, area] : drawingOrder) {
         if (area.Intersection(visible).IsEmpty()) continue;
         if (tile->sprite != sprite) {
@@ -70,8 +70,8 @@ void TileMap::Draw(Painter& painter) const {
             texture = painter.TextureFor(sprite, sprite->size / kArtUnitsPerWorldUnit);
         }
         Vertex quad[4];
-        for (int i = 0; i < 4; ++i) quad[i] = {area.At(kFractions[i]), tile->Uv(kFractions[i]), kWhite};
-        painter.DrawTriangles(texture, quad, kCorners);
+        for (int i = 0; i < 4; ++i) quad[i] = {area.At(kFractions[i]), texture.At(tile->Uv(kFractions[i])), kWhite};
+        painter.DrawTriangles(texture.texture, quad, kCorners);
     }
 }
 

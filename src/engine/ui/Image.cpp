@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 /// The corner of a picture that lies at these fractions of its area, from the bottom left.
-Vertex CornerAt(const Rect& area, Vec2 fraction) { return {area.At(fraction), {fraction.x, 1 - fraction.y}, kWhite}; }
+Vertex CornerAt(const SpriteTexture& texture, const Rect& area, Vec2 fraction) {
+    return {area.At(fraction), texture.At({fraction.x, 1 - fraction.y}), kWhite};
+}
 
 }  // namespace
 
@@ -55,8 +57,9 @@ void Image::DrawStraightFill(Painter& painter, const Rect& area, int axis) const
     Vec2 shown{1, 1};
     shown[axis] = fill;
     if (!sprite.IsSliced()) {
-        const Rect uv{{0, 1 - shown.y}, {shown.x, 1}};
-        return painter.DrawQuad(painter.TextureFor(sprite, area.Size()), {area.min, area.At(shown)}, uv);
+        const SpriteTexture texture = painter.TextureFor(sprite, area.Size());
+        return painter.DrawQuad(texture.texture, {area.min, area.At(shown)},
+                                texture.Of({{0, 1 - shown.y}, {shown.x, 1}}));
     }
     const float caps = (sprite->bottomLeft + sprite->topRight)[axis] * painter.BorderScale(sprite, area.Size());
     shown[axis] = std::max(fill, caps / area.Size()[axis]);
@@ -65,16 +68,18 @@ void Image::DrawStraightFill(Painter& painter, const Rect& area, int axis) const
 
 // A fan whose spokes end on the edge of the area, one every eighth of a turn so that none skips a corner.
 void Image::DrawRadialFill(Painter& painter, const Rect& area) const {
+    const SpriteTexture texture = painter.TextureFor(sprite, area.Size());
     const auto spoke = [&](float degrees) {
         const Vec2 direction = Facing(-degrees);
-        return CornerAt(area, 0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
+        return CornerAt(texture, area, 0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
     };
     const float sweep = fill * 360;
     for (int from = 0; static_cast<float>(from) < sweep; from += 45) {
         const auto start = static_cast<float>(from);
-        const Vertex slice[] = {CornerAt(area, {0.5f, 0.5f}), spoke(start), spoke(std::min(start + 45, sweep))};
+        const Vertex slice[] = {CornerAt(texture, area, {0.5f, 0.5f}), spoke(start),
+                                spoke(std::min(start + 45, sweep))};
         constexpr int kCorners[] = {0, 1, 2};
-        painter.DrawTriangles(painter.TextureFor(sprite, area.Size()), slice, kCorners);
+        painter.DrawTriangles(texture.texture, slice, kCorners);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/widgets/Motions.h"
 #include "core/widgets/ToggleSwitchSprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "home/characters/CoinUnlockPlayerDatabase.h"
@@ -43,6 +44,17 @@ Ref<UpgradePlayerBox> UpgradePlayerBox::Setup() {
     if (!instance) instance = Scene::Instance().Find<UpgradePlayerBox>();
     CreateOnce(instance, PathTemplates::UPGRADE_PLAYER_BOX);
     return instance;
+}
+
+void UpgradePlayerBox::BuildAhead() {
+    Template{PathTemplates::UPGRADE_PLAYER_BOX}.Prepare(Template::Pictures::WithNextFrame);
+    for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
+        if (character.menuModel) character.menuModel.Prepare(Template::Pictures::WithNextFrame);
+    }
+    if (const Ref<UpgradePlayerBox> box = Setup()) {
+        box->RefreshUI();
+        PrepareAhead(*box);
+    }
 }
 
 void UpgradePlayerBox::Bind(Fields& fields) {

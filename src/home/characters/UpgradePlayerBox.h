@@ -21,6 +21,9 @@ class UpgradePlayerBox : public BaseBox {
 public:
     /// The scene's own, which is not opened yet.
     static Ref<UpgradePlayerBox> Setup();
+    /// Builds the shop, closed, as the home is loaded: it shows every character, which is more than the frame of a tap
+    /// has time for. Its labels are filled now, and its letters readied by the first frame that is drawn.
+    static void BuildAhead();
 
     void Bind(Fields& fields) override;
 

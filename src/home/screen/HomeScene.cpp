@@ -21,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/scene/GamePlayController.h"
 #include "home/characters/CharacterStage.h"
-#include "home/characters/DataPlayer.h"
 #include "home/characters/UpgradePlayerBox.h"
 #include "home/menu/WatchVideo.h"
 #include "home/modes/ModeBox.h"
@@ -44,9 +43,6 @@ namespace {
 constexpr Remote<int> kWheelHandLevel{"level_tut_lucky_spin", 8};
 constexpr Remote<int> kCalendarLevel{"level_start_show_daily_login", 5};
 constexpr float kPopupDelay = 0.5f;
-
-/// How many templates are read in a frame while a button is held.
-constexpr int kPreparedPerFrame = 4;
 
 /// Reads the template of a popup as soon as its button is pressed, and asks for its pictures, so that the click that
 /// follows only builds it.
@@ -149,6 +145,7 @@ void HomeScene::OnBegin() {
     BindButtons();
     Listen();
     RefreshUI();
+    UpgradePlayerBox::BuildAhead();
     StartRoutine(RegenerateEnergy());
     StartRoutine(ArrangePlayButton());
 
@@ -195,7 +192,6 @@ void HomeScene::BindButtons() {
     btnLuckySpin->onPress.Add(this, PrepareOnPress(PathTemplates::LUCKY_SPIN));
     openSubMode->onPress.Add(this, [this] { StartRoutine(PrepareModes()); });
     btLanguage->onPress.Add(this, PrepareOnPress(PathTemplates::LANGUAGE_BOX));
-    btUpgradePlayer->onPress.Add(this, [this] { StartRoutine(PrepareCharacters()); });
 }
 
 // A tap lasts two frames at the least: the first reads the template, and the second builds the popup.
@@ -203,18 +199,6 @@ Routine HomeScene::PrepareModes() {
     Template{PathTemplates::MODE_BOX}.Prepare();
     co_await NextFrame();
     ModeBox::BuildAhead();
-}
-
-// The characters' shop shows every character, which is too much for one frame. What is not ready by the click is read
-// by the click itself.
-Routine HomeScene::PrepareCharacters() {
-    Template{PathTemplates::UPGRADE_PLAYER_BOX}.Prepare();
-    int prepared = 1;
-    for (const DataPlayerModle& character : Tables().dataPlayer->datas) {
-        if (!character.menuModel) continue;
-        if (prepared++ % kPreparedPerFrame == 0) co_await NextFrame();
-        character.menuModel.Prepare();
-    }
 }
 
 void HomeScene::Listen() {

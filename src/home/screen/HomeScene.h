@@ -50,7 +50,6 @@ private:
     Routine ArrangePlayButton();
     Routine PlayImmediately();
     static Routine PrepareModes();
-    static Routine PrepareCharacters();
 
     Ref<Button> btPlay;
     Ref<Button> btSettings;

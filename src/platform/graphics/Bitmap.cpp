@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -51,6 +52,40 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::string& file) {
         return std::nullopt;
     }
     return bitmap;
+}
+
+PixelRect Bitmap::SeenPart() const {
+    int left = width;
+    int top = height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &pixels[static_cast<std::size_t>(y) * width];
+        int first = 0;
+        while (first < width && row[first].a == 0) ++first;
+        if (first == width) continue;
+        int end = width;
+        while (row[end - 1].a == 0) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right == 0) return {};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, width);
+    bottom = std::min(bottom + 1, height);
+    return {left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::WithEdgesRepeated() const {
+    Bitmap bordered(width + 2, height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        const int fromY = std::clamp(y - 1, 0, height - 1);
+        for (int x = 0; x < bordered.width; ++x) bordered.At(x, y) = At(std::clamp(x - 1, 0, width - 1), fromY);
+    }
+    return bordered;
 }
 
 void Bitmap::ReturnFreedMemory() { malloc_trim(0); }

@@ -16,6 +16,15 @@ struct Pixel {
     std::uint8_t a = 0;
 };
 
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// Keeps a large block of pixels out of the heap and hands it straight back to the system when it is let go of. A
 /// picture is decoded on a thread and let go of once it has been uploaded: in the heap, among what the renderer
 /// allocates meanwhile, it would leave a hole that counts against the game's memory until the end.
@@ -46,6 +55,13 @@ struct Bitmap {
     /// Hands back to the system what the heap holds free: loading a batch of pictures leaves holes in it.
     static void ReturnFreedMemory();
     bool SavePng(const std::string& file) const;
+
+    /// The box around the pixels that are not clear, with one more all round, as far as smooth sampling reaches.
+    /// Empty when the whole is clear.
+    PixelRect SeenPart() const;
+    /// A copy with one more pixel all round, the same as the one at the edge beside it: smooth sampling reads a pixel
+    /// beyond the edge of what is drawn, which is then as if the picture were a texture of its own.
+    Bitmap WithEdgesRepeated() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -21,38 +21,10 @@ bool IsOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-/// The box around the pixels that are not clear, with one more all round, as far as smooth sampling reaches.
-PixelRect SeenPartOf(const Bitmap& bitmap) {
-    int left = bitmap.width;
-    int top = bitmap.height;
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Pixel* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];
-        int first = 0;
-        while (first < bitmap.width && row[first].a == 0) ++first;
-        if (first == bitmap.width) continue;
-        int end = bitmap.width;
-        while (row[end - 1].a == 0) --end;
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (right == 0) return {};
-    left = std::max(left - 1, 0);
-    top = std::max(top - 1, 0);
-    right = std::min(right + 1, bitmap.width);
-    bottom = std::min(bottom + 1, bitmap.height);
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
-// What is drawn into it later may lie anywhere.
 void Texture::Update(int x, int y, const Bitmap& bitmap) {
     isOpaque = isOpaque && IsOpaque(bitmap);
-    seenPart = {0, 0, width, height};
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }
@@ -99,7 +71,6 @@ Texture Renderer::Upload(const Bitmap& bitmap, Sampling sampling) {
                             sampling == Sampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     uploaded.isOpaque = true;
     uploaded.Update(0, 0, bitmap);
-    uploaded.seenPart = SeenPartOf(bitmap);
     return uploaded;
 }
 
@@ -127,7 +98,6 @@ Texture Renderer::Create(int width, int height, bool isTarget) {
     }
     created.width = width;
     created.height = height;
-    created.seenPart = {0, 0, width, height};
     return created;
 }
 

@@ -14,15 +14,6 @@ class Window;
 
 enum class Blend { Normal, Add };
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
-
 /// In pixels from the window's top left corner; `u` and `v` run from 0 to 1 over the texture, from its top left.
 struct PixelVertex {
     float x = 0;
@@ -42,15 +33,12 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Outside it every pixel is clear, and so is what smooth sampling draws there. Empty when the whole is clear.
-    const PixelRect& SeenPart() const { return seenPart; }
 
 private:
     friend class Renderer;
 
     int width = 0;
     int height = 0;
-    PixelRect seenPart;
 
     /// Every pixel is, so that it may be drawn without blending.
     bool isOpaque = false;

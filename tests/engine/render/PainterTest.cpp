@@ -79,16 +79,16 @@ TEST(Painter, DrawsAPictureWithClearMarginsAsIfTheWholeWereFilled) {
     EXPECT_GT(red, 1000);
 }
 
-// The smallest level of a picture can be asked for ahead, as a popup's button is pressed. It stands in for no other
-// level, so that a frame that first draws the picture larger shows what it would have shown if nothing had been asked
-// for.
+// The smallest level of a picture can be asked for ahead, as a popup's button is pressed or as the popup is built with
+// its scene. It stands in for no other level, so that a frame that first draws the picture larger shows what it would
+// have shown if nothing had been asked for.
 TEST(Painter, DrawsAPictureThatWasAskedForAheadAsOneThatWasNot) {
-    const auto drawn = [](bool isAskedFor) {
+    const auto drawn = [](void (*askFor)(Sprite)) {
         TestEngine app(400, 320);
         Object& scene = app.Create(R"(<object><object name="flag" size="8"/><camera orthographicSize="4"/></object>)");
         Object& flag = *scene.Find("flag");
-        if (isAskedFor) {
-            SpriteTextures::WarmAhead(Sprite{"test/flag"});
+        if (askFor) {
+            askFor(Sprite{"test/flag"});
             app.Draw();
             app.Capture();
         }
@@ -98,7 +98,31 @@ TEST(Painter, DrawsAPictureThatWasAskedForAheadAsOneThatWasNot) {
     const auto same = [](platform::Pixel a, platform::Pixel b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
-    EXPECT_TRUE(std::ranges::equal(drawn(true).pixels, drawn(false).pixels, same));
+    const platform::Bitmap unasked = drawn(nullptr);
+    for (const auto askFor : {&SpriteTextures::WarmAhead, &SpriteTextures::LoadAhead}) {
+        EXPECT_TRUE(std::ranges::equal(drawn(askFor).pixels, unasked.pixels, same));
+    }
+}
+
+// A small picture shares a texture with others, and smooth sampling reads a pixel beyond its edge. Drawn a fraction of
+// a pixel off the grid, the outermost pixels of an opaque one must be as solid as the rest, and take nothing from its
+// neighbours.
+TEST(Painter, DrawsAPackedPictureToItsEdgesAsIfItHadATextureOfItsOwn) {
+    TestEngine app(400, 320);
+    Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#000000"/>
+        <object name="spot" pos="-3 0" size="1.2"/><object name="flag" pos="0.01 0.01" size="1.2 0.6"/></object>)");
+    scene.Find("spot")->Add<Swatch>().sprite = Sprite{"test/spot"};
+    scene.Find("flag")->Add<Swatch>().sprite = Sprite{"test/flag"};
+    const platform::Bitmap picture = app.Capture();
+    // 40 pixels to the unit, so the flag spans 176.4 to 224.4 across and 147.6 to 171.6 down: the centres of the
+    // pixels at its left and bottom edges lie a tenth of a pixel inside it.
+    const auto isAsInside = [&](glm::ivec2 edge, glm::ivec2 inside) {
+        const platform::Pixel a = picture.At(edge.x, edge.y);
+        const platform::Pixel b = picture.At(inside.x, inside.y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6 && a.r + a.g + a.b >= 250;
+    };
+    for (int y = 148; y <= 171; ++y) EXPECT_TRUE(isAsInside({176, y}, {177, y})) << y;
+    for (int x = 176; x <= 223; ++x) EXPECT_TRUE(isAsInside({x, 171}, {x, 170})) << x;
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ StatePlayerItem StateOf(int id) { return Tables().dataPlayer->GetPlayerById(id)-
 
 }  // namespace
 
+// The shop shows every character, which is more than the frame of a tap has time for: it is built, closed, as the home
+// loads, and opens as it would have.
+TEST(CharacterShop, IsBuiltClosedAsTheHomeLoads) {
+    TestGame game{{.save = AtHome({{"COIN", 9000}})}};
+    game.Until("MainHome");
+    game.Draw();
+    ASSERT_TRUE(Scene::Instance().Root().GetInChildren<UpgradePlayerBox>());
+    EXPECT_THAT(game.Popups(), testing::IsEmpty());
+
+    DataManager::AddCoin(-8900, true);
+    game.Tap("btUpgradePlayer");
+    game.Until("UpgradePlayerBox");
+    EXPECT_TRUE(game.Shows("Kestrel"));
+    EXPECT_TRUE(game.Shows("100/900"));
+}
+
 TEST(CharacterShop, CoinsBuyTheNextCharacterOnceAndCompleteItsQuest) {
     ShopGame game{{{"COIN", 9000}, {"PLAYER_STATE_1", 1}, {"QUEST_CURRENT_0", 6}, {"QUEST_REQUIREMENT_6", 1}}};
     game.DoubleTap("btnUnlockCoin");
