@@ -23,7 +23,7 @@ Atlas::Place Atlas::Add(const platform::Bitmap& bitmap) {
             return put(page, *corner);
         }
     }
-    Page& page = pages.emplace_back(renderer.CreateBlank(kPageSize, kPageSize));
+    Page& page = pages.emplace_back(Page{renderer.CreateBlank(kPageSize, kPageSize)});
     return put(page, *page.skyline.Place(bitmap.width, bitmap.height));
 }
 
