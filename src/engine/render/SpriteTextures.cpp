@@ -208,16 +208,19 @@ void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap
     }
 }
 
+// One that was asked for ahead is nearly there.
+bool SpriteTextures::UploadDecoding(const Key& key) {
+    const auto decoding = refining.find(key);
+    if (decoding == refining.end()) return false;
+    Upload(key, decoding->second.get());
+    refining.erase(decoding);
+    return true;
+}
+
 void SpriteTextures::LoadMissing() {
     std::vector<Key> keys;
     for (const auto& key : std::exchange(missing, {})) {
-        // One that was asked for ahead is nearly there.
-        if (const auto decoding = refining.find(key); decoding != refining.end()) {
-            Upload(key, decoding->second.get());
-            refining.erase(decoding);
-        } else {
-            keys.push_back(key);
-        }
+        if (!UploadDecoding(key)) keys.push_back(key);
         warmedOnly.erase(key.first);
     }
     Load(keys);
@@ -229,12 +232,7 @@ void SpriteTextures::LoadNeeded() {
         const auto known = textures.lower_bound({sprite, 0});
         if (known != textures.end() && known->first.first == sprite) continue;
         const Key key{sprite, kCoarsest};
-        if (const auto decoding = refining.find(key); decoding != refining.end()) {
-            Upload(key, decoding->second.get());
-            refining.erase(decoding);
-        } else {
-            keys.push_back(key);
-        }
+        if (!UploadDecoding(key)) keys.push_back(key);
         warmedOnly.insert(sprite);
     }
     Load(keys);

@@ -66,6 +66,8 @@ private:
     using Key = std::pair<Sprite, int>;
 
     void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
+    /// Waits for the key if it is being decoded on a thread, and uploads it: false when it is not.
+    bool UploadDecoding(const Key& key);
     /// Decodes these side by side on several threads, and uploads them in their order.
     void Load(const std::vector<Key>& keys);
     void StartWarming();
