@@ -199,7 +199,7 @@ void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap
     const platform::PixelRect seen = bitmap->SeenPart();
     loaded.shown.seen = {Vec2(seen.x, seen.y) / size, Vec2(seen.x + seen.width, seen.y + seen.height) / size};
     if (Atlas::Takes(bitmap->width, bitmap->height)) {
-        const Atlas::Place place = atlas.Add(bitmap->WithEdgesRepeated());
+        const Atlas::Place place = atlas.Add(bitmap->WithBorder(1, platform::Bitmap::Border::Repeated));
         loaded.shown.texture = place.page;
         loaded.shown.uv = place.Uv({Vec2(1), Vec2(1) + size});
     } else {

@@ -6,20 +6,10 @@ namespace {
 constexpr int kSizes[] = {16, 22, 30, 42, 58, 80, 112, 160};
 /// Keeps the largest letter within a page.
 constexpr float kWidestOutline = 0.5f;
-/// Letters have a clear border this wide, and are drawn with half of it around them so that their edges can fade out.
+/// Letters have a clear border this wide, which is as far as drawing them reads around them, and are drawn with half of
+/// it around them so that their edges can fade out. Each letter brings its own, so that the rest of a page need not be
+/// written.
 constexpr int kGap = 2;
-
-/// The letter with its clear border, which is as far as drawing it reads around it. Each letter brings its own, so
-/// that the rest of a page need not be written, nor held.
-platform::Bitmap Bordered(const platform::Bitmap& letter) {
-    platform::Bitmap bordered(letter.width + 2 * kGap, letter.height + 2 * kGap, {255, 255, 255, 0});
-    for (int y = 0; y < letter.height; ++y) {
-        const auto row = letter.pixels.begin() + static_cast<std::ptrdiff_t>(y) * letter.width;
-        std::copy(row, row + letter.width,
-                  bordered.pixels.begin() + static_cast<std::ptrdiff_t>(y + kGap) * bordered.width + kGap);
-    }
-    return bordered;
-}
 
 }  // namespace
 
@@ -51,7 +41,7 @@ const platform::Font::Glyph& GlyphAtlas::Rendered(Shape shape) {
 
 GlyphAtlas::Entry GlyphAtlas::Pack(const platform::Font::Glyph& glyph, int size) {
     const platform::Bitmap& bitmap = glyph.bitmap;
-    const Atlas::Place place = atlas.Add(Bordered(bitmap));
+    const Atlas::Place place = atlas.Add(bitmap.WithBorder(kGap, platform::Bitmap::Border::Clear));
     const Vec2 extent(bitmap.width, bitmap.height);
     const Vec2 pen(glyph.left, glyph.top - bitmap.height);
     const Rect fromPen = Rect{pen, pen + extent}.Grown(kGap / 2.f);

@@ -79,11 +79,15 @@ PixelRect Bitmap::SeenPart() const {
     return {left, top, right - left, bottom - top};
 }
 
-Bitmap Bitmap::WithEdgesRepeated() const {
-    Bitmap bordered(width + 2, height + 2);
+Bitmap Bitmap::WithBorder(int width, Border border) const {
+    Bitmap bordered(this->width + 2 * width, height + 2 * width);
     for (int y = 0; y < bordered.height; ++y) {
-        const int fromY = std::clamp(y - 1, 0, height - 1);
-        for (int x = 0; x < bordered.width; ++x) bordered.At(x, y) = At(std::clamp(x - 1, 0, width - 1), fromY);
+        const int fromY = std::clamp(y - width, 0, height - 1);
+        for (int x = 0; x < bordered.width; ++x) {
+            const int fromX = std::clamp(x - width, 0, this->width - 1);
+            Pixel& pixel = bordered.At(x, y) = At(fromX, fromY);
+            if (border == Border::Clear && (fromX != x - width || fromY != y - width)) pixel.a = 0;
+        }
     }
     return bordered;
 }

@@ -59,9 +59,11 @@ struct Bitmap {
     /// The box around the pixels that are not clear, with one more all round, as far as smooth sampling reaches.
     /// Empty when the whole is clear.
     PixelRect SeenPart() const;
-    /// A copy with one more pixel all round, the same as the one at the edge beside it: smooth sampling reads a pixel
-    /// beyond the edge of what is drawn, which is then as if the picture were a texture of its own.
-    Bitmap WithEdgesRepeated() const;
+    /// What lies around a picture packed among others, as far as smooth sampling reads beyond its edge: nothing, or
+    /// the pixel at the edge again, as if the picture were a texture of its own.
+    enum class Border { Clear, Repeated };
+    /// A copy with `width` more pixels all round. A clear border keeps the colour of the edge beside it.
+    Bitmap WithBorder(int width, Border border) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
