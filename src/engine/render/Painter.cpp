@@ -1,5 +1,8 @@
 #include "engine/render/Painter.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include <glm/common.hpp>
 
 #include "engine/render/Camera.h"
@@ -20,9 +23,78 @@ constexpr std::size_t kRampsKept = 8;
 /// How many chunks that are not seen are kept for when the view comes back, besides those that are seen.
 constexpr std::size_t kSpareChunks = 8;
 
+/// How many parts of the window are drawn again at most: more are joined, as each takes a call per batch.
+constexpr std::size_t kMostChangedAreas = 4;
+/// Beyond this share of the window, all of it is drawn again, as it costs little more.
+constexpr double kMostChangedShare = 0.7;
+/// Past this many changed pieces, the window is drawn again whole rather than the areas being worked out.
+constexpr std::size_t kMostAreasJoined = 200;
+
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool operator==(platform::Pixel a, platform::Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool IsEmpty(const platform::PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+long Area(const platform::PixelRect& area) { return IsEmpty(area) ? 0 : long{area.width} * area.height; }
+
+platform::PixelRect Intersection(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    return {left, top, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - top};
+}
+
+platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+/// The whole pixels that the vertices reach into, and one more all round, within the clip.
+platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, const platform::PixelRect& clip) {
+    if (vertices.empty()) return {};
+    Rect box{{vertices.front().x, vertices.front().y}, {vertices.front().x, vertices.front().y}};
+    for (const platform::PixelVertex& vertex : vertices) box.Include({vertex.x, vertex.y});
+    // Far off the window a float says little about whole pixels, and nothing beyond the clip is drawn.
+    box = box.Intersection({Vec2{clip.x, clip.y} - 2.f, Vec2{clip.x + clip.width, clip.y + clip.height} + 2.f});
+    if (box.IsEmpty() && box.Size() != Vec2{}) return {};
+    const int left = static_cast<int>(std::floor(box.min.x)) - 1;
+    const int top = static_cast<int>(std::floor(box.min.y)) - 1;
+    const platform::PixelRect bounds{left, top, static_cast<int>(std::ceil(box.max.x)) + 1 - left,
+                                     static_cast<int>(std::ceil(box.max.y)) + 1 - top};
+    return Intersection(bounds, clip);
+}
+
+/// Joins areas that overlap or lie so close that one call costs less than two, and then the pairs that join with
+/// the least added, until there are few enough.
+void JoinAreas(std::vector<platform::PixelRect>& areas) {
+    const auto added = [&](std::size_t i, std::size_t j) {
+        return Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]) +
+               Area(Intersection(areas[i], areas[j]));
+    };
+    constexpr long kWorthACall = 40000;
+    for (;;) {
+        std::size_t best = 0;
+        std::size_t other = 0;
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const long cost = added(i, j);
+                if (cost < least) {
+                    least = cost;
+                    best = i;
+                    other = j;
+                }
+            }
+        }
+        if (least == std::numeric_limits<long>::max()) return;
+        if (least > kWorthACall && areas.size() <= kMostChangedAreas) return;
+        areas[best] = Union(areas[best], areas[other]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+    }
 }
 
 }  // namespace
@@ -30,7 +102,7 @@ platform::Pixel ToPixel(Color color) {
 Painter::Painter(platform::Renderer& renderer)
     : renderer(renderer), atlas(renderer), sprites(renderer, atlas), glyphs(atlas) {}
 
-void Painter::DrawScene() {
+bool Painter::DrawScene(bool evenIfSame) {
     PrepareWhatIsAhead();
     sprites.LoadNeeded();
     sprites.UploadRefined();
@@ -39,7 +111,7 @@ void Painter::DrawScene() {
         sprites.LoadMissing();
         Record();
     }
-    Submit();
+    return SubmitChanges(evenIfSame);
 }
 
 void Painter::DrawSceneSettled() {
@@ -51,7 +123,7 @@ void Painter::DrawSceneSettled() {
         sprites.FinishRefining();
         Record();
     }
-    Submit();
+    SubmitChanges(true);
 }
 
 // Without a display nothing is drawn, and what is gone is let go of here.
@@ -72,6 +144,7 @@ void Painter::Record() {
     batches.clear();
     vertices.clear();
     indices.clear();
+    drawing.pieces.clear();
     batchVertex = batchIndex = 0;
     batchTexture = nullptr;
     batchBlend = Blend::Normal;
@@ -86,7 +159,12 @@ void Painter::Record() {
     const bool isFramed = clipPixels.min.x >= 1 || clipPixels.min.y >= 1;
     clearColor = isFramed ? kFrameColor : background;
     brush = {};
-    if (isFramed) DrawQuad(nullptr, screen.Bounds(), {}, background);
+    drawing.clearColor = ToPixel(clearColor);
+    if (isFramed) {
+        BeginPiece(this);
+        DrawQuad(nullptr, screen.Bounds(), {}, background);
+        EndPiece();
+    }
 
     ++frame;
     // Those that the last frame did not use go first.
@@ -113,7 +191,9 @@ void Painter::Record() {
             artScale = entry.onCanvas ? 1 : 1 / kArtUnitsPerWorldUnit;
             groupTint = entry.tint;
             brush = {entry.object->ToWorld(), visual->color * groupTint};
+            BeginPiece(visual);
             visual->Draw(*this);
+            EndPiece();
         }
     }
     Flush();
@@ -192,7 +272,9 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
     for (const Chunk& chunk : layerCache.chunks) {
         if (chunk.lastFrame != frame || !chunk.texture) continue;
         const Vec2 corner = origin + Vec2{chunk.index * kChunkPixels};
+        BeginPiece(&chunk);
         DrawQuad(&chunk.texture, {corner, corner + Vec2{kChunkPixels}}, kUpright);
+        EndPiece();
     }
     return true;
 }
@@ -238,17 +320,155 @@ std::optional<Painter::Chunk> Painter::DrawChunk(std::span<const Stacked> layers
     return chunk;
 }
 
+void Painter::BeginPiece(const void* owner) { piece = {owner, vertices.size(), 0, indices.size(), 0, {}}; }
+
+void Painter::EndPiece() {
+    if (indices.size() > piece->firstIndex) {
+        piece->endVertex = vertices.size();
+        piece->endIndex = indices.size();
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        const int left = whole(clipPixels.min.x);
+        const int top = whole(clipPixels.min.y);
+        const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+        piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), clip);
+        drawing.pieces.push_back(*piece);
+    }
+    piece.reset();
+}
+
 void Painter::Submit() {
-    renderer.Clear(ToPixel(clearColor));
+    renderer.Clear(drawing.clearColor);
     SubmitBatches(0);
 }
 
-void Painter::SubmitBatches(std::size_t first) {
+// A frame that changes most of the window goes straight into it, as the copy would cost more than the areas spared,
+// and leaves the target behind. The first frame that changes less draws it whole again.
+bool Painter::SubmitChanges(bool evenIfSame) {
+    if (!renderer.CanDrawInto()) {
+        Submit();
+        return true;
+    }
+    const platform::PixelSize size = renderer.OutputSize();
+    const platform::PixelRect window{0, 0, size.width, size.height};
+    if (!isShown || shownSize != size) {
+        shown = {};
+        isShown = false;
+    }
+    std::vector<platform::PixelRect> areas = isShown ? ChangedAreas(window) : std::vector{window};
+    if (areas.empty() && !evenIfSame) return false;
+    if (areas.empty() && isTargetCurrent) {
+        renderer.Show(frameTarget);
+    } else if (!areas.empty() && areas.front() == window) {
+        Submit();
+        isTargetCurrent = false;
+    } else {
+        if (!frameTarget || frameTarget.Width() != size.width || frameTarget.Height() != size.height) {
+            frameTarget = renderer.CreateTarget(size.width, size.height);
+            isTargetCurrent = false;
+        }
+        if (!isTargetCurrent) areas = {window};
+        renderer.DrawOnto(&frameTarget);
+        for (const platform::PixelRect& area : areas) {
+            renderer.Fill(area, drawing.clearColor);
+            SubmitBatches(0, area);
+        }
+        renderer.DrawOnto(nullptr);
+        renderer.Show(frameTarget);
+        isTargetCurrent = true;
+    }
+    std::swap(drawing, shown);
+    isShown = true;
+    shownSize = size;
+    return true;
+}
+
+std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect& window) const {
+    if (!(drawing.clearColor == shown.clearColor)) return {window};
+
+    // A piece that is found in both frames, drawn the same and in the same order among the others that are, changes
+    // no pixel. Any other changes those that it covers in either frame.
+    constexpr std::size_t kNone = -1;
+    std::unordered_map<const void*, std::size_t> before;
+    before.reserve(shown.pieces.size());
+    for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
+        const auto [found, isNew] = before.emplace(shown.pieces[i].owner, i);
+        if (!isNew) found->second = kNone;
+    }
+    std::vector<bool> isKept(shown.pieces.size());
+    std::vector<platform::PixelRect> areas;
+    const auto change = [&](const platform::PixelRect& area) {
+        if (!IsEmpty(area)) areas.push_back(area);
+    };
+    std::size_t next = 0;
+    for (const Piece& now : drawing.pieces) {
+        const auto found = before.find(now.owner);
+        const std::size_t was = found == before.end() ? kNone : found->second;
+        if (was != kNone && was >= next && IsSameAsShown(now, shown.pieces[was])) {
+            isKept[was] = true;
+            next = was + 1;
+        } else {
+            change(now.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
+        if (!isKept[i]) change(shown.pieces[i].bounds);
+    }
+    const double windowArea = static_cast<double>(Area(window));
+    // Many that overlap are not worth joining one by one.
+    if (areas.size() > kMostAreasJoined) return {window};
+    JoinAreas(areas);
+    long joined = 0;
+    for (const platform::PixelRect& area : areas) joined += Area(area);
+    if (static_cast<double>(joined) > kMostChangedShare * windowArea) return {window};
+    return areas;
+}
+
+bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
+    const std::size_t vertexCount = now.endVertex - now.firstVertex;
+    const std::size_t indexCount = now.endIndex - now.firstIndex;
+    if (vertexCount != was.endVertex - was.firstVertex || indexCount != was.endIndex - was.firstIndex) return false;
+    static_assert(sizeof(platform::PixelVertex) == 5 * sizeof(float));
+    if (std::memcmp(&drawing.vertices[now.firstVertex], &shown.vertices[was.firstVertex],
+                    vertexCount * sizeof(platform::PixelVertex)) != 0) {
+        return false;
+    }
+    // The batch that holds an index, and where the next begins.
+    const auto batchOf = [](const Drawing& frame, std::size_t index) {
+        const auto after = std::ranges::upper_bound(frame.batches, index, std::less{}, &Batch::firstIndex);
+        return static_cast<std::size_t>(after - frame.batches.begin()) - 1;
+    };
+    const auto endOf = [](const Drawing& frame, std::size_t batch) {
+        return batch + 1 < frame.batches.size() ? frame.batches[batch + 1].firstIndex : frame.indices.size();
+    };
+    std::size_t nowBatch = batchOf(drawing, now.firstIndex);
+    std::size_t wasBatch = batchOf(shown, was.firstIndex);
+    for (std::size_t offset = 0; offset < indexCount; ++nowBatch, ++wasBatch) {
+        const Batch& a = drawing.batches[nowBatch];
+        const Batch& b = shown.batches[wasBatch];
+        const std::size_t end = std::min(endOf(drawing, nowBatch), now.endIndex) - now.firstIndex;
+        if (end != std::min(endOf(shown, wasBatch), was.endIndex) - was.firstIndex) return false;
+        if (a.textureVersion != b.textureVersion || a.blend != b.blend || !(a.clip == b.clip)) return false;
+        // Each batch's indices count from its first vertex, and the pieces' from their own.
+        const auto nowShift = static_cast<std::ptrdiff_t>(a.firstVertex) - static_cast<std::ptrdiff_t>(now.firstVertex);
+        const auto wasShift = static_cast<std::ptrdiff_t>(b.firstVertex) - static_cast<std::ptrdiff_t>(was.firstVertex);
+        for (; offset < end; ++offset) {
+            if (drawing.indices[now.firstIndex + offset] + nowShift !=
+                shown.indices[was.firstIndex + offset] + wasShift) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Painter::SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area) {
     for (std::size_t i = first; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
         const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
-        renderer.SetClip(batch.clip);
+        const platform::PixelRect clip = area ? Intersection(batch.clip, *area) : batch.clip;
+        if (area && (IsEmpty(clip) || IsEmpty(Intersection(batch.bounds, *area)))) continue;
+        renderer.SetClip(clip);
         renderer.Draw(batch.texture, batch.blend,
                       std::span{vertices}.subspan(batch.firstVertex, endVertex - batch.firstVertex),
                       std::span{indices}.subspan(batch.firstIndex, endIndex - batch.firstIndex));
@@ -360,11 +580,9 @@ void Painter::Flush() {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clipPixels.min.x);
     const int top = whole(clipPixels.min.y);
-    batches.push_back({batchTexture,
-                       batchBlend,
-                       {left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top},
-                       batchVertex,
-                       batchIndex});
+    const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+    batches.push_back({batchTexture, batchTexture ? batchTexture->Version() : 0, batchBlend, clip, batchVertex,
+                       batchIndex, BoundsOf(std::span{vertices}.subspan(batchVertex), clip)});
     batchVertex = vertices.size();
     batchIndex = indices.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,8 +39,9 @@ public:
     explicit Painter(platform::Renderer& renderer);
 
     /// Reads the scene and changes nothing in it. The pictures that it has not drawn before are loaded all at once, and
-    /// the scene is then drawn again, so that no frame shows them missing.
-    void DrawScene();
+    /// the scene is then drawn again, so that no frame shows them missing. Only what differs from the last frame is
+    /// drawn again, and false means that nothing did, so that the window still shows this frame.
+    bool DrawScene(bool evenIfSame = false);
     /// As `DrawScene`, but waits for the finer pictures that are still being decoded, so that what is drawn does not
     /// depend on the speed of the machine.
     void DrawSceneSettled();
@@ -87,10 +89,36 @@ private:
     /// Triangles that share a texture, a blend and a clip: one call of the renderer.
     struct Batch {
         const platform::Texture* texture;
+        /// Of the texture as it was drawn, which tells the frames apart even once it is gone: 0 for none.
+        std::uint64_t textureVersion;
         Blend blend;
         platform::PixelRect clip;
         std::size_t firstVertex;
         std::size_t firstIndex;
+        /// The pixels that its triangles may touch, within its clip.
+        platform::PixelRect bounds;
+    };
+
+    /// The triangles of one visual, or of one chunk of the static layers, in a frame.
+    struct Piece {
+        /// What drew it, which finds it again in the next frame.
+        const void* owner;
+        std::size_t firstVertex;
+        std::size_t endVertex;
+        std::size_t firstIndex;
+        std::size_t endIndex;
+        /// The pixels that it may touch.
+        platform::PixelRect bounds;
+    };
+
+    /// All that a frame gives the renderer.
+    struct Drawing {
+        std::vector<Batch> batches;
+        /// Of all the batches; each batch's indices count from its first vertex.
+        std::vector<platform::PixelVertex> vertices;
+        std::vector<int> indices;
+        std::vector<Piece> pieces;
+        platform::Pixel clearColor;
     };
 
     /// A square of the static layers' pixels, a whole number of pixels from their origin.
@@ -127,8 +155,16 @@ private:
     bool DrawStaticLayers(std::span<const Stacked> layers);
     /// Empty if a picture is missing.
     std::optional<Chunk> DrawChunk(std::span<const Stacked> layers, glm::ivec2 index);
+    void BeginPiece(const void* owner);
+    void EndPiece();
+    /// Shows the frame, drawing again only what differs from the last one where it can. False when nothing does.
+    bool SubmitChanges(bool showsAnyway);
+    /// The parts of the window in which this frame may differ from the last: the whole when they cannot be compared.
+    std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window) const;
+    bool IsSameAsShown(const Piece& piece, const Piece& shownPiece) const;
     void Submit();
-    void SubmitBatches(std::size_t first);
+    /// Within `area`, when it is given.
+    void SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area = std::nullopt);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
@@ -154,12 +190,22 @@ private:
     Color clearColor;
     const platform::Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Normal;
-    std::vector<Batch> batches;
-    /// Of all the batches; each batch's indices count from its first vertex.
-    std::vector<platform::PixelVertex> vertices;
-    std::vector<int> indices;
+    Drawing drawing;
+    std::vector<Batch>& batches = drawing.batches;
+    std::vector<platform::PixelVertex>& vertices = drawing.vertices;
+    std::vector<int>& indices = drawing.indices;
     std::size_t batchVertex = 0;
     std::size_t batchIndex = 0;
+    std::optional<Piece> piece;
+
+    /// The last frame shown, if `isShown`, and the window's size then.
+    Drawing shown;
+    bool isShown = false;
+    platform::PixelSize shownSize;
+    /// What the window shows, kept from one frame to the next so that only what changes need be drawn again, when
+    /// `isTargetCurrent`.
+    platform::Texture frameTarget;
+    bool isTargetCurrent = false;
 };
 
 }  // namespace engine

@@ -23,7 +23,17 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 }  // namespace
 
+void Texture::Touch() {
+    static std::uint64_t versions = 0;
+    version = ++versions;
+}
+
 void Texture::Update(int x, int y, const Bitmap& bitmap) {
+    Touch();
+    Add(x, y, bitmap);
+}
+
+void Texture::Add(int x, int y, const Bitmap& bitmap) {
     isOpaque = isOpaque && IsOpaque(bitmap);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
@@ -98,11 +108,13 @@ Texture Renderer::Create(int width, int height, bool isTarget) {
     }
     created.width = width;
     created.height = height;
+    created.Touch();
     return created;
 }
 
 void Renderer::BeginDrawingInto(Texture& texture) {
     target = &texture;
+    texture.Touch();
     SDL_SetRenderTarget(renderer, texture.texture.get());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -121,12 +133,48 @@ void Renderer::EndDrawingInto() {
     target = nullptr;
 }
 
+// The window's rows run upwards for OpenGL, and a target's downwards. Triangles turned upside down in a target cover
+// the pixels that they would in the window, where an edge that passes through the middle of a row could otherwise fall
+// on the other side of it.
+void Renderer::DrawOnto(Texture* texture) {
+    if (texture) texture->Touch();
+    flippedHeight = texture ? texture->height : 0;
+    SDL_SetRenderTarget(renderer, texture ? texture->texture.get() : nullptr);
+}
+
+void Renderer::Show(const Texture& texture) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(texture.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(renderer, texture.texture.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+PixelRect Renderer::Flipped(PixelRect area) const {
+    if (flippedHeight > 0) area.y = flippedHeight - area.y - area.height;
+    return area;
+}
+
+PixelSize Renderer::OutputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    return size;
+}
+
+void Renderer::Fill(PixelRect area, Pixel color) {
+    area = Flipped(area);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &rect);
+}
+
 void Renderer::Clear(Pixel color) {
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer);
 }
 
 void Renderer::SetClip(PixelRect clip) {
+    clip = Flipped(clip);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);
 }
@@ -147,7 +195,17 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
 
     constexpr int kStride = sizeof(PixelVertex);
     const PixelVertex& first = vertices.front();
-    SDL_RenderGeometryRaw(renderer, source, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+    const float* points = &first.x;
+    int pointStride = kStride;
+    if (flippedHeight > 0) {
+        flippedPoints.clear();
+        for (const PixelVertex& vertex : vertices) {
+            flippedPoints.insert(flippedPoints.end(), {vertex.x, static_cast<float>(flippedHeight) - vertex.y});
+        }
+        points = flippedPoints.data();
+        pointStride = 2 * sizeof(float);
+    }
+    SDL_RenderGeometryRaw(renderer, source, points, pointStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
 }

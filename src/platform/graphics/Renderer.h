@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/window/Window.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
-
-class Window;
 
 enum class Blend { Normal, Add };
 
@@ -30,15 +31,26 @@ public:
 
     /// Overwrites a part of it.
     void Update(int x, int y, const Bitmap& bitmap);
+    /// Writes a part that nothing has been drawn from yet, and that smooth sampling of what has does not reach, so that
+    /// its version stays.
+    void Add(int x, int y, const Bitmap& bitmap);
 
     int Width() const { return width; }
     int Height() const { return height; }
 
+    /// Changes whenever its pixels may have, and no two textures share one: what was drawn with the same version is
+    /// drawn the same again.
+    std::uint64_t Version() const { return version; }
+
 private:
     friend class Renderer;
 
+    /// Gives it a version that no texture has had.
+    void Touch();
+
     int width = 0;
     int height = 0;
+    std::uint64_t version = 0;
 
     /// Every pixel is, so that it may be drawn without blending.
     bool isOpaque = false;
@@ -72,9 +84,19 @@ public:
     /// Sends the draws into the target, cleared to nothing, until `EndDrawingInto`.
     void BeginDrawingInto(Texture& target);
     void EndDrawingInto();
+    /// Sends the draws into the target over what it holds, or into the window again when there is none, so that each
+    /// pixel comes out as it would in the window. Its opacity is not worked out, and it is upside down, so it is for a
+    /// target of the window's size that is only ever shown with `Show`.
+    void DrawOnto(Texture* target);
+    /// Covers the whole window with the target, pixel for pixel, as it is.
+    void Show(const Texture& target);
+    /// The size of the window in pixels.
+    PixelSize OutputSize() const;
 
     /// Fills the whole window, whatever the clip.
     void Clear(Pixel color);
+    /// Fills the area with the colour, made opaque, whatever was there.
+    void Fill(PixelRect area, Pixel color);
     void SetClip(PixelRect clip);
     /// Without a texture the triangles are plainly coloured.
     void Draw(const Texture* texture, Blend blend, std::span<const PixelVertex> vertices, std::span<const int> indices);
@@ -88,10 +110,15 @@ public:
 private:
     /// A texture of this size with nothing in it yet, which can be drawn into or not.
     Texture Create(int width, int height, bool isTarget);
+    /// As the area is in the target that `DrawOnto` gave.
+    PixelRect Flipped(PixelRect area) const;
 
     SDL_Renderer* renderer;
     bool canDrawInto = false;
     Texture* target = nullptr;
+    /// The height of the target that `DrawOnto` turned upside down, or 0.
+    int flippedHeight = 0;
+    std::vector<float> flippedPoints;
 };
 
 }  // namespace platform

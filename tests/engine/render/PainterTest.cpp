@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Painter.h"
@@ -123,6 +125,55 @@ TEST(Painter, DrawsAPackedPictureToItsEdgesAsIfItHadATextureOfItsOwn) {
     };
     for (int y = 148; y <= 171; ++y) EXPECT_TRUE(isAsInside({176, y}, {177, y})) << y;
     for (int x = 176; x <= 223; ++x) EXPECT_TRUE(isAsInside({x, 171}, {x, 170})) << x;
+}
+
+// Only the parts of the window that change are drawn again. A frame drawn over the last one must be the frame drawn
+// whole, whatever moved, went, came, was stacked anew or changed colour: each step below is drawn over the one before
+// it, and then by an app that has drawn nothing yet.
+TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
+    const auto build = [](TestEngine& app) {
+        Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#203040"/>
+            <object name="back" size="9 6"/><object name="spot" pos="-2 1" size="2"/><object name="flag" pos="2 -1" size="3 2"/>
+            <object name="small" pos="-1.5 0.8" size="0.5"/>
+            <canvas><object name="panel" pos="-100 -80" size="120 60"/></canvas></object>)");
+        for (const char* name : {"back", "spot", "flag", "small", "panel"}) scene.Find(name)->Add<Swatch>();
+        scene.Find("back")->Get<Swatch>()->color = {0.2f, 0.5f, 0.3f};
+        scene.Find("spot")->Get<Swatch>()->sprite = Sprite{"test/spot"};
+        scene.Find("flag")->Get<Swatch>()->sprite = Sprite{"test/flag"};
+        scene.Find("panel")->Get<Swatch>()->color = {1, 1, 1, 0.5f};
+        return &scene;
+    };
+    const std::vector<std::function<void(Object&)>> steps{
+        [](Object& scene) { scene.Find("spot")->SetPosition({-1.5f, 0.8f}); },
+        [](Object& scene) { scene.Find("flag")->SetLocalRotation(20); },
+        [](Object& scene) { scene.Find("small")->SetActive(false); },
+        [](Object& scene) { scene.Find("small")->SetActive(true); },
+        [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
+        [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
+        [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
+    };
+    const auto same = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+        return std::ranges::equal(a.pixels, b.pixels, [](platform::Pixel x, platform::Pixel y) {
+            return x.r == y.r && x.g == y.g && x.b == y.b;
+        });
+    };
+
+    std::vector<platform::Bitmap> drawnOver;
+    {
+        TestEngine app(400, 320);
+        Object* scene = build(app);
+        app.Capture();
+        for (const auto& step : steps) {
+            step(*scene);
+            drawnOver.push_back(app.CaptureAsDrawn());
+        }
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        TestEngine app(400, 320);
+        Object* scene = build(app);
+        for (std::size_t earlier = 0; earlier <= step; ++earlier) steps[earlier](*scene);
+        EXPECT_TRUE(same(drawnOver[step], app.Capture())) << "step " << step;
+    }
 }
 
 }  // namespace
