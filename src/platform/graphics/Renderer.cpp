@@ -1,6 +1,10 @@
 #include "platform/graphics/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -22,6 +26,16 @@ bool IsOpaque(const Bitmap& bitmap) {
 }
 
 }  // namespace
+
+void SuitSoftwareRendererTo(PixelSize window) {
+    // Each thread takes a band of the window, and one that draws fewer pixels than this waits more than it works.
+    constexpr double kPixelsPerThread = 130'000;
+    const double pixels = static_cast<double>(window.width) * window.height;
+    const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+    const auto wanted = static_cast<unsigned>(std::lround(pixels / kPixelsPerThread));
+    const unsigned threads = std::min(std::max(wanted, 2U), processors);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 void Texture::Touch() {
     static std::uint64_t versions = 0;

@@ -65,6 +65,11 @@ private:
 /// How a texture is read between its pixels: blended from the nearest four, or just the nearest, which is cheaper.
 enum class Sampling { Smooth, Nearest };
 
+/// Gives Mesa's software renderer as many threads as a window of this size keeps busy, unless the user has chosen a
+/// number: by default it starts one for each processor, and on a small window they spend more time handing the work
+/// round than drawing. It must come before any other thread starts, as it changes the environment.
+void SuitSoftwareRendererTo(PixelSize window);
+
 /// Draws triangles into a window.
 class Renderer {
 public:
