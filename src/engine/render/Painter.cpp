@@ -25,8 +25,8 @@ constexpr std::size_t kSpareChunks = 8;
 
 /// How many parts of the window are drawn again at most: more are joined, as each takes a call per batch.
 constexpr std::size_t kMostChangedAreas = 4;
-/// Beyond this share of the window, all of it is drawn again, as it costs little more.
-constexpr double kMostChangedShare = 0.7;
+/// What a call of the renderer costs a software renderer beside its pixels, in pixels.
+constexpr long kPixelsPerCall = 15'000;
 /// Past this many changed pieces, the window is drawn again whole rather than the areas being worked out.
 constexpr std::size_t kMostAreasJoined = 200;
 
@@ -413,14 +413,23 @@ std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect
     for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
         if (!isKept[i]) change(shown.pieces[i].bounds);
     }
-    const double windowArea = static_cast<double>(Area(window));
     // Many that overlap are not worth joining one by one.
     if (areas.size() > kMostAreasJoined) return {window};
     JoinAreas(areas);
-    long joined = 0;
-    for (const platform::PixelRect& area : areas) joined += Area(area);
-    if (static_cast<double>(joined) > kMostChangedShare * windowArea) return {window};
-    return areas;
+    return CostOfDrawing(areas, window) < CostOfDrawing({window}, window) ? areas : std::vector{window};
+}
+
+// What the pieces cover is what a software renderer pays for, and each call costs it some more. Drawing into the target
+// costs a copy of all of it into the window besides.
+long Painter::CostOfDrawing(const std::vector<platform::PixelRect>& areas, const platform::PixelRect& window) const {
+    long cost = areas.size() == 1 && areas.front() == window ? 0 : Area(window);
+    for (const platform::PixelRect& area : areas) {
+        for (const Piece& piece : drawing.pieces) cost += Area(Intersection(piece.bounds, area));
+        for (const Batch& batch : batches) {
+            if (!IsEmpty(Intersection(batch.bounds, area))) cost += kPixelsPerCall;
+        }
+    }
+    return cost;
 }
 
 bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {

@@ -162,6 +162,8 @@ private:
     /// The parts of the window in which this frame may differ from the last: the whole when they cannot be compared.
     std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window) const;
     bool IsSameAsShown(const Piece& piece, const Piece& shownPiece) const;
+    /// Roughly, in pixels: drawing the areas again into the target, or the whole window straight into it.
+    long CostOfDrawing(const std::vector<platform::PixelRect>& areas, const platform::PixelRect& window) const;
     void Submit();
     /// Within `area`, when it is given.
     void SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area = std::nullopt);

@@ -141,6 +141,12 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         scene.Find("spot")->Get<Swatch>()->sprite = Sprite{"test/spot"};
         scene.Find("flag")->Get<Swatch>()->sprite = Sprite{"test/flag"};
         scene.Find("panel")->Get<Swatch>()->color = {1, 1, 1, 0.5f};
+        // Veils over the whole view, which make it dear to draw whole.
+        for (int veil = 0; veil < 6; ++veil) {
+            Object& over = app.Create(R"(<object size="12 10"/>)");
+            over.SetParent(scene);
+            over.Add<Swatch>().color = {0.1f * static_cast<float>(veil), 0.3f, 0.6f, 0.15f};
+        }
         return &scene;
     };
     const std::vector<std::function<void(Object&)>> steps{
