@@ -27,8 +27,14 @@ constexpr std::size_t kSpareChunks = 8;
 constexpr std::size_t kMostChangedAreas = 4;
 /// What a call of the renderer costs a software renderer beside its pixels, in pixels.
 constexpr long kPixelsPerCall = 15'000;
-/// Past this many changed pieces, the window is drawn again whole rather than the areas being worked out.
-constexpr std::size_t kMostAreasJoined = 200;
+/// Past this many changed pieces, the window is drawn again whole rather than the areas being joined, which takes time
+/// that grows as the cube of their number.
+constexpr std::size_t kMostAreasJoined = 32;
+/// The share of the cost of drawing the window whole below which its changed parts are drawn instead. Drawing into
+/// the target first builds a software renderer's code for it anew, and the target takes memory, which a small saving
+/// does not repay.
+constexpr long kWorthDrawingParts = 17;
+constexpr long kOfDrawingWhole = 20;
 
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
@@ -416,7 +422,9 @@ std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect
     // Many that overlap are not worth joining one by one.
     if (areas.size() > kMostAreasJoined) return {window};
     JoinAreas(areas);
-    return CostOfDrawing(areas, window) < CostOfDrawing({window}, window) ? areas : std::vector{window};
+    const bool isWorth =
+        CostOfDrawing(areas, window) * kOfDrawingWhole < CostOfDrawing({window}, window) * kWorthDrawingParts;
+    return isWorth ? areas : std::vector{window};
 }
 
 // What the pieces cover is what a software renderer pays for, and each call costs it some more. Drawing into the target
