@@ -27,6 +27,9 @@ constexpr std::size_t kSpareChunks = 8;
 constexpr std::size_t kMostChangedAreas = 4;
 /// What a call of the renderer costs a software renderer beside its pixels, in pixels.
 constexpr long kPixelsPerCall = 15'000;
+/// How many frames in a row must change little before the target is drawn whole again, so that what changes much only
+/// now and then does not pay for it each time.
+constexpr int kFramesBeforeParts = 90;
 /// Past this many changed pieces, the window is drawn again whole rather than the areas being joined, which takes time
 /// that grows as the cube of their number.
 constexpr std::size_t kMostAreasJoined = 32;
@@ -348,7 +351,7 @@ void Painter::Submit() {
 }
 
 // A frame that changes most of the window goes straight into it, as the copy would cost more than the areas spared,
-// and leaves the target behind. The first frame that changes less draws it whole again.
+// and leaves the target behind. Once the frames have changed less for a while, it is drawn whole again.
 bool Painter::SubmitChanges(bool evenIfSame) {
     if (!renderer.CanDrawInto()) {
         Submit();
@@ -361,10 +364,12 @@ bool Painter::SubmitChanges(bool evenIfSame) {
         isShown = false;
     }
     std::vector<platform::PixelRect> areas = isShown ? ChangedAreas(window) : std::vector{window};
+    const bool isWhole = !areas.empty() && areas.front() == window;
+    framesOfParts = isWhole ? 0 : framesOfParts + 1;
     if (areas.empty() && !evenIfSame) return false;
     if (areas.empty() && isTargetCurrent) {
         renderer.Show(frameTarget);
-    } else if (!areas.empty() && areas.front() == window) {
+    } else if (isWhole || (!isTargetCurrent && framesOfParts < kFramesBeforeParts)) {
         Submit();
         isTargetCurrent = false;
     } else {

@@ -208,6 +208,8 @@ private:
     /// `isTargetCurrent`.
     platform::Texture frameTarget;
     bool isTargetCurrent = false;
+    /// The frames in a row that have changed only parts of the window.
+    int framesOfParts = 0;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ Renderer::Renderer(Window& window) {
     }
     if (!renderer) throw StartupError(std::string{"nothing can draw into the window: "} + SDL_GetError());
 
-    SDL_Texture* const probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    SDL_Texture* const probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
     SDL_DestroyTexture(probe);
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
@@ -114,7 +114,10 @@ Texture Renderer::CreateTarget(int width, int height) {
 Texture Renderer::Create(int width, int height, bool isTarget) {
     Texture created;
     const int access = isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    // Drawn into in the order of the window's own pixels, a target needs none of a software renderer's code built for
+    // another order.
+    const Uint32 format = isTarget ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    created.texture.reset(SDL_CreateTexture(renderer, format, access, width, height));
     if (!created) {
         throw StartupError(std::string{isTarget ? "the display cannot draw into a picture: "
                                                 : "a picture cannot be handed to the display: "} +

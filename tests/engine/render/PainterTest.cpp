@@ -169,6 +169,8 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         TestEngine app(400, 320);
         Object* scene = build(app);
         app.Capture();
+        // Only a window that has been still for a while is drawn in parts.
+        for (int frame = 0; frame < 100; ++frame) app.Draw();
         for (const auto& step : steps) {
             step(*scene);
             drawnOver.push_back(app.CaptureAsDrawn());
