@@ -77,6 +77,23 @@ TEST(Boosts, EquippedOnesAreUsedUpAndActForTheirTime) {
     EXPECT_EQ(Boost(TypeItem::Crazy).Num(), 0);
 }
 
+TEST(Boosts, TheDroneCountdownShowsItsIconAtSevenTenthsOfItsSizeAndLeavesTheIconAsItWas) {
+    YardGame game;
+    game.Enter(GameMode::Mission);
+    ItemPlayerCountDown& countdown = *Scene::Instance().FindAll<ItemPlayerCountDown>().front();
+    const Object& icon = *countdown.GetObject().Find("icon");
+    const auto layout = [&](TypeItem type) {
+        countdown.Init(type, 3);
+        return std::pair{icon.Size(), icon.Scale()};
+    };
+    const auto authored = layout(TypeItem::Stealthy);
+    const auto drone = layout(TypeItem::Drone);
+    EXPECT_EQ(drone.first, icon.Get<Image>()->sprite->size * Canvas::ArtScaleOf(icon));
+    EXPECT_EQ(drone.second, Vec2(0.7f));
+    EXPECT_NE(drone.first, authored.first);
+    EXPECT_EQ(layout(TypeItem::Crazy), authored);
+}
+
 TEST(Boosts, TheDroneKillsAllInRangeWithOneVolleyUntilItLeaves) {
     for (const auto& [delay, distance, left] : {std::tuple{1, 3.f, 0}, {1, 5.f, 2}, {7, 3.f, 2}}) {
         YardGame game{WithBoxes({{"BOOSTS_ITEM_USE_Drone", 1}})};
