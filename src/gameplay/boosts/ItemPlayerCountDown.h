@@ -22,6 +22,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void ShowIcon(TypeItem itemType);
     void ScaleBetween(float from, float to, Ease ease) const;
 
     Ref<Image> icon;
@@ -29,6 +30,13 @@ private:
     float timeCountDown = 0;
     float timeCountDownTotal = 0;
     bool isInited = false;
+
+    struct IconLayout {
+        Vec2 size;
+        Vec2 scale;
+    };
+    /// The icon's own, from before its first drone.
+    std::optional<IconLayout> authoredIcon;
 };
 
 }  // namespace game
