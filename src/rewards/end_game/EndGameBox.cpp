@@ -90,7 +90,7 @@ void EndGameBox::Init() {
 
 void EndGameBox::OnStart() {
     BaseBox::OnStart();
-    MusicManager::Instance()->PlayWinSound();
+    PlaySfx(&MusicManager::sfxWin);
     ShowBtnCollectNow();
     if (IsTutorial()) {
         OpenForTutorial();

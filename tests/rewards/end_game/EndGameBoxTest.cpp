@@ -1,4 +1,5 @@
 #include "core/app/DataContains.h"
+#include "engine/audio/Mixer.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/QuietLevel.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
@@ -51,6 +52,13 @@ TEST(EndGameBox, PaysOnceWhateverIsPressed) {
     game.Until("MainHome");
     EXPECT_EQ(Coin(), 100);
     EXPECT_EQ(Gem(), 2);
+}
+
+TEST(EndGameBox, SoundsTheWinAsItOpens) {
+    QuietLevel game{AtLevel(6)};
+    game.Win();
+    EXPECT_THAT(Mixer::Instance().Audible(),
+                testing::AllOf(testing::Contains("sfxWin"), testing::Not(testing::Contains("winMusic"))));
 }
 
 TEST(EndGameBox, CollectingIsOfferedWithinAMinuteWhateverTheRemoteDelay) {
