@@ -38,6 +38,16 @@ Save QuestAt(int progress) {
             {"LIST_ITEM_REQUIRED", R"({"items":[5]})"}};
 }
 
+/// The numbers that can be read on that day of the calendar.
+std::vector<std::string> AmountsSeenOn(int day) {
+    std::vector<std::string> amounts;
+    for (const Ref<Text>& label :
+         Scene::Instance().FindAll<NewItemDailyLogin>()[day]->GetObject().GetAllInChildren<Text>()) {
+        if (label->IsActive() && std::isdigit(label->text[0])) amounts.push_back(label->text);
+    }
+    return amounts;
+}
+
 }  // namespace
 
 TEST(DailyRewards, ThirtyDaysWithRestartsPayWhatTheScreensShowed) {
@@ -110,6 +120,11 @@ TEST(DailyLogin, DoublesOnlyTheDayOfAVideoThatWasWatchedToItsEnd) {
     game.Wait(5);
     game.Tap("btnAds");
     game.FinishAd();
+    EXPECT_TRUE(game.RunUntil([] { return AmountsSeenOn(0) == std::vector<std::string>{"100"}; }, 1))
+        << "the day's 50 are seen to count up to their double";
+    game.Wait(0.3);
+    EXPECT_THAT(AmountsSeenOn(0), IsEmpty()) << "and then it looks claimed";
+    EXPECT_TRUE(game.IsUp("New_DailyLogin"));
     game.Wait(2);
     EXPECT_EQ(DataManager::Coin(), 100);
 

@@ -1,5 +1,7 @@
 #include "core/app/GameController.h"
 #include "core/popups/BaseScenes.h"
+#include "core/text/Localization.h"
+#include "core/time/TimeManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/DailyGame.h"
@@ -243,6 +245,22 @@ TEST(OnlineReward, MidnightStartsTheChainAgainUnderAnOpenBox) {
         EXPECT_LT(GameController::TimeOnlineReward(), 40);
         EXPECT_FALSE(game.Offers("claimButton") || game.Offers("cliamBtn"));
     }
+}
+
+TEST(OnlineReward, TheOverChainCountsDownToTheMidnightThatStartsItAgain) {
+    PrizeGame game{{.save = {{"CURRENT_ID_REWARD_ONLINE", 9}}}};
+    // The chain of nine is over. The device now reads eleven at night, and the trusted clock still ten in the morning.
+    game.ShiftClock(13h);
+    game.CloseInterstitial();
+    game.Tap("openRewardBtn");
+    game.Until("OnlineRewardBox");
+    const std::int64_t left = TimeManager::TimeLeftPassTheDay(TimeManager::GetCurrentRealTime());
+    ASSERT_LT(left, 3700);
+    const auto shows = [&](std::int64_t seconds) {
+        return game.Shows(Localization::Format("s_ResetIn2", TimeManager::ShowTime(seconds)));
+    };
+    // It counts whole seconds from the last catch-up with the clock, so it may run up to a second ahead.
+    EXPECT_TRUE(shows(left) || shows(left - 1)) << TimeManager::ShowTime(left);
 }
 
 TEST(OnlineReward, AStepOutsideTheTableIsItsNearerEndAndQuittingPaysTheClaim) {

@@ -25,6 +25,8 @@ public:
     StateOnlineReward State() const { return state; }
     /// Of play, until the current step can be claimed.
     int SecondsLeft() const;
+    /// Until the chain starts again, at the device's midnight.
+    std::int64_t SecondsToReset() const { return std::max<std::int64_t>(0, static_cast<std::int64_t>(timeLeftTheDay)); }
 
     /// The chain has started again.
     Signal<> onReset;

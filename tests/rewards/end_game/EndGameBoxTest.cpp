@@ -4,6 +4,7 @@
 #include "rewards/QuietLevel.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/end_game/LevelPayout.h"
+#include "rewards/prize_box/PrizeBoxController.h"
 #include "support/PlaysAs.h"
 
 using namespace game;
@@ -35,6 +36,13 @@ void EnterPrizeBox(QuietLevel& game) {
 }
 
 void OpenPrize(QuietLevel& game, int number) { game.Tap(fmt::format("listBox#{}", number)); }
+
+/// The key icons that are lit.
+int KeysShown() {
+    Object& box = Scene::Instance().Find<PrizeBoxController>()->GetObject();
+    return std::ranges::count_if(std::array{"key1", "key2", "key3"},
+                                 [&](const char* key) { return box.Find(key)->IsActive(); });
+}
 
 }  // namespace
 
@@ -148,7 +156,10 @@ TEST(PrizeBox, GivesTheCharacterOnceAndAKeyForEachOfThreeVideos) {
         game.FinishAd();
         game.Wait(3);
         EXPECT_FALSE(game.Offers("btnAds") || game.Offers("btnNoAds") || game.Offers("btnCollect"));
+        EXPECT_EQ(KeysShown(), 1);
         OpenPrize(game, number);
+        game.Wait(0.5);
+        EXPECT_EQ(KeysShown(), 0);
     }
     game.Hammer("btnCollect");
     game.Until("MainHome");
