@@ -72,7 +72,7 @@ void GamePlayController::ExitEnless() {
     CheckGameOverEndless.Stop();
     playerController->StopMove();
     for (const auto& enemy : cache_listEnemies) {
-        if (enemy && enemy->IsActive()) enemy->WasKilled();
+        if (enemy && enemy->IsActive()) enemy->LeaveLevel();
     }
     EndGameBox::Setup()->Show();
 }
@@ -180,7 +180,8 @@ Routine GamePlayController::_GameOverEndless() {
 
 void GamePlayController::CountDeath() {
     CallPlayerDie();
-    DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
+    // A death that began before the win counts for nothing: the count is the next level's by now.
+    if (!IsOver()) DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
     stateLevel = StateLevel::Pause;
     Log::Debug("========= GameOver ========");
 }
