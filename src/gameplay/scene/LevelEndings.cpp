@@ -180,8 +180,8 @@ Routine GamePlayController::_GameOverEndless() {
 
 void GamePlayController::CountDeath() {
     CallPlayerDie();
-    // A death that began before the win counts for nothing: the count is the next level's by now.
-    if (!IsOver()) DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
+    // A death that began before the win is not counted, as the win has started the count of the next level.
+    if (!isFinishLevel) DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
     stateLevel = StateLevel::Pause;
     Log::Debug("========= GameOver ========");
 }
