@@ -137,11 +137,14 @@ TEST(LevelScene, WhatCannotBeLoadedIsNamedAndLeadsHome) {
     }
 }
 
-TEST(LevelScene, TheBackKeyContinuesFromThePauseBox) {
+TEST(LevelScene, OutsideARunTheExitOfThePauseBoxDoesNothingAndTheBackKeyContinues) {
     YardGame game;
     game.Enter(GameMode::Mission);
     game.Tap("pauseBtn");
     game.Until("PauseBox");
+    game.Tap("exitBtn");
+    game.Frames(2);
+    EXPECT_THAT(game.Popups(), ElementsAre("PauseBox"));
     EXPECT_EQ(Time::Scale(), 0);
     game.Back();
     EXPECT_EQ(Time::Scale(), 1);
