@@ -58,7 +58,6 @@ void GameUI::Init() {
     levelTxt->text =
         fmt::format("Level {}", isRescue ? DataManager::CurrentLevelRescue() : DataManager::CurrentLevel());
     levelTxt->SetActive(!isEndless);
-    resetBtn->SetActive(!isEndless);
     GamePlayController::Instance()->progessRewardEnless->SetActiveContent(isEndless);
 }
 

@@ -228,6 +228,18 @@ TEST(Endless, ChainsLevelsAndEarnsItsTiers) {
     }
 }
 
+TEST(Endless, TheResetButtonStartsTheRunOver) {
+    YardGame game;
+    game.Enter(GameMode::Endless);
+    KillGuards();
+    game.Wait(2.5);
+    ASSERT_EQ(*ProgessRewardEnless::currentPassTotal, 1);
+    game.Tap("resetBtn");
+    game.Wait(3);
+    EXPECT_EQ(*ProgessRewardEnless::currentPassTotal, 0);
+    EXPECT_TRUE(game.Shows("2/2"));
+}
+
 TEST(Endless, AClearedLevelRevivesThePlayerWhoDiedInIt) {
     for (const double delay : {-1.2, -0.3, 0.5, 1.5, 3.0}) {
         YardGame game;
