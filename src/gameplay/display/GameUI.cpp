@@ -58,7 +58,6 @@ void GameUI::Init() {
     levelTxt->text =
         fmt::format("Level {}", isRescue ? DataManager::CurrentLevelRescue() : DataManager::CurrentLevel());
     levelTxt->SetActive(!isEndless);
-    resetBtn->SetActive(!isEndless);
     GamePlayController::Instance()->progessRewardEnless->SetActiveContent(isEndless);
 }
 
@@ -99,10 +98,8 @@ void GameUI::ShowPanelFake(float seconds) {
 }
 
 void GameUI::PauseEnlessMode() {
-    const bool isEndless = GameController::Instance()->gameMode == GameMode::Endless;
     Time::SetScale(0);
-    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }},
-                            isEndless ? Action{this, &GameUI::LeaveEndlessRun} : Action{});
+    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }}, {this, &GameUI::LeaveEndlessRun});
 }
 
 void GameUI::btnReset() { Fade::To(Context::SceneName::PLAY_SCENE, Color::Hex(0x808080), 2); }
@@ -121,7 +118,10 @@ void GameUI::OnDeactivate() {
     panelFake->SetActive(false);
 }
 
+/// Only a run can be left; in a level the exit does nothing, and the box stays open.
 void GameUI::LeaveEndlessRun() {
+    if (GameController::Instance()->gameMode != GameMode::Endless) return;
+    PauseBox::Setup()->Close();
     SetActive(false);
     GamePlayController::Instance()->boostEnlessBox->Close();
     GamePlayController::Instance()->ExitEnless();

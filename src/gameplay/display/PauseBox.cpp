@@ -22,11 +22,7 @@ void PauseBox::Show(const Action& actionContinue, const Action& actionExit) {
     Show();
     onContinue = actionContinue;
     continueBtn->onClick.Set(this, &PauseBox::Close);
-    exitBtn->SetActive(static_cast<bool>(actionExit));
-    exitBtn->onClick.Set(this, [this, actionExit] {
-        Close();
-        actionExit();
-    });
+    exitBtn->onClick.Set(actionExit);
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ public:
     void Bind(Fields& fields) override;
 
     using BaseBox::Show;
-    /// `actionContinue` runs however the box is closed, and `actionExit` after it for the exit button. Without an
-    /// `actionExit` there is no such button.
+    /// `actionContinue` runs however the box is closed. `actionExit` is the exit button's, and closes the box itself
+    /// when it is to close.
     void Show(const Action& actionContinue, const Action& actionExit);
 
 protected:
