@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/types/TypeItem.h"
+#include "core/widgets/ItemIcon.h"
 
 namespace engine {
 class Image;
@@ -22,7 +23,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void ShowIcon(TypeItem itemType);
     void ScaleBetween(float from, float to, Ease ease) const;
 
     Ref<Image> icon;
@@ -30,13 +30,7 @@ private:
     float timeCountDown = 0;
     float timeCountDownTotal = 0;
     bool isInited = false;
-
-    struct IconLayout {
-        Vec2 size;
-        Vec2 scale;
-    };
-    /// The icon's own, from before its first drone.
-    std::optional<IconLayout> authoredIcon;
+    ItemIcon iconLayout;
 };
 
 }  // namespace game

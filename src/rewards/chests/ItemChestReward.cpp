@@ -1,7 +1,6 @@
 #include "rewards/chests/ItemChestReward.h"
 
 #include "core/app/DataContains.h"
-#include "core/tables/IconItemData.h"
 #include "core/util/Saturating.h"
 #include "core/widgets/Motions.h"
 #include "engine/animation/ClipPlayer.h"
@@ -32,17 +31,7 @@ void ItemChestReward::SetView(TypeItem type, int amount) {
     nameReward = type;
     sum = amount;
     txtSum->text = std::to_string(sum);
-    imgItem->sprite = Tables().iconItemData->GetIcon(type);
-    Object& icon = imgItem->GetObject();
-    if (!authoredIcon) authoredIcon = {icon.Size(), icon.Scale()};
-    if (type == TypeItem::Drone) {
-        imgItem->SetNativeSize();
-        icon.SetScale(0.5f);
-    } else {
-        // A drone shown here before must not shrink what comes after it.
-        icon.Resize(authoredIcon->size);
-        icon.SetScale(authoredIcon->scale);
-    }
+    icon.Show(*imgItem, type, 0.5f);
 }
 
 void ItemChestReward::ShowReward() {

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/types/Reason.h"
 #include "core/types/TypeItem.h"
+#include "core/widgets/ItemIcon.h"
 
 namespace engine {
 class ClipPlayer;
@@ -37,13 +38,7 @@ private:
     Ref<ClipPlayer> anim;
     TypeItem nameReward = TypeItem::Coin;
     int sum = 0;
-
-    struct IconLayout {
-        Vec2 size;
-        Vec2 scale;
-    };
-    /// The icon's size and scale as the card was made, before any drone.
-    std::optional<IconLayout> authoredIcon;
+    ItemIcon icon;
 };
 
 }  // namespace game
