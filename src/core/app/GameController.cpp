@@ -12,6 +12,7 @@
 #include "home/boosts/BoostsData.h"
 #include "home/packs/IapController.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
+#include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
@@ -88,6 +89,7 @@ void GameController::OnBegin() {
     InitControllers();
     // What the last run had opened and not yet handed over, when it ended without warning.
     RewardAccumulateController::KeepWhatIsOwed();
+    OpenChestController::PayUnclaimed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
