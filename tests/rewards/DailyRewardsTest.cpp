@@ -218,6 +218,29 @@ TEST(OpenChest, IsClaimedByTheNextChestTheSceneEndingOrTheGameQuitting) {
     EXPECT_EQ(finished, 3);
 }
 
+TEST(OpenChest, AKillBeforeTheClaimPaysWhatItShowedAtTheNextStartOnly) {
+    for (const bool isDoubled : {false, true}) {
+        const TempFolder killed;
+        Wallet expected;
+        {
+            DailyGame game{{.remote = kNoCalendar}};
+            expected = Plus(Balances(), {{Coin, 25}, {Drone, 2}}, isDoubled ? 2 : 1);
+            OpenChestController::Setup()->OpenChest({{Coin, 25}, {Key, 1}, {Drone, 2}}, 0, {});
+            game.Until("OpenChestController");
+            if (isDoubled) {
+                game.Tap("btnX2");
+                game.Wait(6);
+                ASSERT_EQ(game.Ad(), "rewarded");
+            }
+            game.CopySaveAsKilled(killed);
+        }
+        for (int start = 0; start < 2; ++start) {
+            const DailyGame game{{.remote = kNoCalendar, .folder = &killed}};
+            EXPECT_EQ(Balances(), expected) << isDoubled;
+        }
+    }
+}
+
 TEST(DailyQuest, ChestsAreReadyFromTheirPercentageOn) {
     struct Case {
         int progress;

@@ -203,6 +203,25 @@ TEST(LuckySpin, NeitherARowWithoutACellNorClosingBeforeTheChestLocksIt) {
     EXPECT_EQ(DataManager::Gem(), 1);
 }
 
+TEST(LuckySpin, AKillWithItsChestOpenPaysThatChestOnceAndStartsTheCountAgain) {
+    const TempFolder killed;
+    {
+        GameSetup setup = Rigged("Coin", 7);
+        setup.save["lucky_spin_accumulation"] = 4;
+        PrizeGame game{setup};
+        game.OpenWheel();
+        game.Tap("btnFree");
+        game.ClaimReward();
+        game.Until("OpenChestController");
+        game.CopySaveAsKilled(killed);
+    }
+    for (int start = 0; start < 2; ++start) {
+        const PrizeGame game{{.folder = &killed}};
+        EXPECT_EQ(DataManager::Gem(), 23);
+        EXPECT_EQ(DataManager::LuckySpinAccumulationSpin(), 0);
+    }
+}
+
 TEST(OnlineReward, EachDayPaysTheChainOnceAcrossRestarts) {
     const TempFolder folder;
     Wallet expected;

@@ -11,6 +11,8 @@
 #include "engine/routine/Timer.h"
 #include "home/boosts/BoostsData.h"
 #include "home/packs/IapController.h"
+#include "rewards/accumulate/RewardAccumulateController.h"
+#include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "services/ads/AdmobAds.h"
@@ -85,6 +87,9 @@ void GameController::OnBegin() {
     }
     Screen::Instance().neverSleep = true;
     InitControllers();
+    // What the last run had opened and not yet handed over, when it ended without warning.
+    RewardAccumulateController::KeepWhatIsOwed();
+    OpenChestController::PayUnclaimed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);

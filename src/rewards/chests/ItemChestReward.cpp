@@ -43,23 +43,30 @@ void ItemChestReward::MakeX2() {
     sum = SaturatingMultiply(sum, 2);
 }
 
+void GrantChestItem(TypeItem type, int sum) {
+    switch (type) {
+        case TypeItem::Coin:
+        case TypeItem::Gem:
+        case TypeItem::Energy: RewardDatabase::Claim(type, sum, kChestReason, true); break;
+        case TypeItem::Stealthy:
+        case TypeItem::Drone:
+        case TypeItem::Crazy: Tables().boostData->Claim(type, sum, kChestReason); break;
+        default: break;
+    }
+}
+
 void ItemChestReward::MakeFlyReward() {
     const Vec2 from = Camera::WorldPointOf(GetObject());
     switch (nameReward) {
         case TypeItem::Coin:
         case TypeItem::Gem:
-        case TypeItem::Energy:
-            MoneyEffectController::Instance()->SpawnEffect_GoDestination(from, nameReward);
-            RewardDatabase::Claim(nameReward, sum, kChestReason, true);
-            break;
+        case TypeItem::Energy: MoneyEffectController::Instance()->SpawnEffect_GoDestination(from, nameReward); break;
         case TypeItem::Stealthy:
         case TypeItem::Drone:
-        case TypeItem::Crazy:
-            MoneyEffectController::Instance()->SpawnEffect_FlyUp(from, nameReward, sum);
-            Tables().boostData->Claim(nameReward, sum, kChestReason);
-            break;
+        case TypeItem::Crazy: MoneyEffectController::Instance()->SpawnEffect_FlyUp(from, nameReward, sum); break;
         default: break;
     }
+    GrantChestItem(nameReward, sum);
 }
 
 }  // namespace game

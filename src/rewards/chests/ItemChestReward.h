@@ -16,6 +16,9 @@ namespace game {
 /// Every chest is logged under this, whichever feature it came from.
 constexpr Reason kChestReason = Reason::DailyQuestReward;
 
+/// Grants a currency or a boost of Mission and Rescue. Anything else is ignored.
+void GrantChestItem(TypeItem type, int sum);
+
 /// The card of one thing that has come out of a chest.
 class ItemChestReward : public Component {
 public:
@@ -29,6 +32,9 @@ public:
 
     /// Grants a currency or a boost of Mission and Rescue, and shows that. Anything else is ignored.
     void MakeFlyReward();
+
+    TypeItem Item() const { return nameReward; }
+    int Sum() const { return sum; }
 
     bool canShow = false;
 

@@ -1,7 +1,12 @@
 #include "rewards/chests/OpenChestController.h"
 
+#include <sstream>
+
+#include <fmt/core.h>
+
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
+#include "core/data/Stored.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "rewards/chests/ItemChestReward.h"
@@ -11,7 +16,26 @@ namespace game {
 
 REGISTER_COMPONENT(OpenChestController);
 
+namespace {
+
+/// The type and amount of each thing in the chest, as numbers with a space between them.
+constexpr Stored<std::string> kUnclaimed{"unclaimed_chest", "", kFlushed};
+
+}  // namespace
+
 Ref<OpenChestController> OpenChestController::Setup() { return CreateAndActivate(instance, PathTemplates::OPEN_CHEST); }
+
+void OpenChestController::PayUnclaimed() {
+    std::istringstream rows(kUnclaimed());
+    if (rows.str().empty()) return;
+    Log::Debug("The last run left a chest unclaimed, and it is granted now");
+    int type = 0;
+    int sum = 0;
+    while (rows >> type >> sum) {
+        if (type >= 0 && sum > 0) GrantChestItem(static_cast<TypeItem>(type), sum);
+    }
+    kUnclaimed.Set("");
+}
 
 void OpenChestController::Bind(Fields& fields) {
     BaseBox::Bind(fields);
@@ -36,6 +60,7 @@ void OpenChestController::OpenChest(const std::vector<ChestReward>& rewards, int
         itemRewards[i]->SetEnable(true);
         itemRewards[i]->SetView(rewards[i].reward, rewards[i].value);
     }
+    KeepUnclaimed();
     StartRoutine(Reveal(effChests[curChestId]));
 }
 
@@ -99,6 +124,7 @@ void OpenChestController::Double() {
     for (const Ref<ItemChestReward>& slot : itemRewards) {
         if (slot->canShow) slot->MakeX2();
     }
+    KeepUnclaimed();
     btnX2->SetActive(false);
 }
 
@@ -113,6 +139,16 @@ void OpenChestController::Grant() {
     for (const Ref<ItemChestReward>& slot : itemRewards) {
         if (slot->canShow) slot->MakeFlyReward();
     }
+    kUnclaimed.Set("");
+}
+
+void OpenChestController::KeepUnclaimed() const {
+    std::string rows;
+    for (const Ref<ItemChestReward>& slot : itemRewards) {
+        if (!slot->canShow) continue;
+        rows += fmt::format("{}{} {}", rows.empty() ? "" : " ", static_cast<int>(slot->Item()), slot->Sum());
+    }
+    kUnclaimed.Set(rows);
 }
 
 }  // namespace game

@@ -224,10 +224,11 @@ void LuckySpin::ClaimFinish() {
 void LuckySpin::OpenChest() {
     const auto startOver = [this] {
         SetVisibleGroupButtons(true);
-        DataManager::LuckySpinAccumulationSpin.Set(0);
         UpdateAccumulation();
     };
     const Reward& row = Prizes().PickRandomRewardChest();
+    // Spent as the chest is stored, so that a chest that a crash leaves unclaimed is paid once, at the next start.
+    DataManager::LuckySpinAccumulationSpin.Set(0);
     OpenChestController::Setup()->OpenChest({{row.item, row.amount, row.weight}}, 0, {this, startOver});
 }
 

@@ -220,3 +220,38 @@ TEST(RewardAccumulate, ABarThatFillsWhileLeavingWaitsForTheNextWin) {
     game.Tap("noThankBtn");
     EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
 }
+
+TEST(RewardAccumulate, AKillOrAQuitLosesNeitherTheBoxNorAnOpenedGiftAndPaysThemOnce) {
+    struct Case {
+        std::string moment;
+        float percent;
+        int coins;
+    };
+    for (const bool isKilled : {true, false}) {
+        for (const Case& row : {Case{"box", 100, 0}, {"free gift", 0, 50}, {"doubled gift", 0, 100}}) {
+            SCOPED_TRACE(row.moment + (isKilled ? " killed" : " quit"));
+            const TempFolder quit;
+            const TempFolder killed;
+            {
+                GameSetup setup = AtLevel(4, {{"percent_reward_accumulate", 75.0}});
+                setup.folder = &quit;
+                QuietLevel game{setup};
+                game.Win();
+                game.Until("RewardAccumulateBox");
+                if (row.moment != "box") game.Hammer("claimFreeBtn");
+                if (row.moment == "doubled gift") {
+                    game.Tap("watchVideoX2Btn");
+                    game.Wait(6);
+                    ASSERT_EQ(game.Ad(), "rewarded");
+                }
+                game.CopySaveAsKilled(killed);
+            }
+            for (int start = 0; start < 2; ++start) {
+                TestGame restarted{{.folder = isKilled ? &killed : &quit}};
+                restarted.Frames(3);
+                EXPECT_EQ(CurrentPercent(), row.percent);
+                EXPECT_EQ(Coin(), row.coins);
+            }
+        }
+    }
+}
