@@ -99,7 +99,8 @@ void GameUI::ShowPanelFake(float seconds) {
 
 void GameUI::PauseEnlessMode() {
     Time::SetScale(0);
-    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }}, {this, &GameUI::LeaveEndlessRun});
+    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }}, {this, &GameUI::LeaveEndlessRun},
+                            GameController::Instance()->gameMode == GameMode::Endless);
 }
 
 void GameUI::btnReset() { Fade::To(Context::SceneName::PLAY_SCENE, Color::Hex(0x808080), 2); }
@@ -118,9 +119,7 @@ void GameUI::OnDeactivate() {
     panelFake->SetActive(false);
 }
 
-/// Only a run can be left; in a level the exit does nothing, and the box stays open.
 void GameUI::LeaveEndlessRun() {
-    if (GameController::Instance()->gameMode != GameMode::Endless) return;
     PauseBox::Setup()->Close();
     SetActive(false);
     GamePlayController::Instance()->boostEnlessBox->Close();

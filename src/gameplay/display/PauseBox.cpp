@@ -18,11 +18,12 @@ void PauseBox::Bind(Fields& fields) {
     fields.Link("exitBtn", exitBtn);
 }
 
-void PauseBox::Show(const Action& actionContinue, const Action& actionExit) {
+void PauseBox::Show(const Action& actionContinue, const Action& actionExit, bool canExit) {
     Show();
     onContinue = actionContinue;
     continueBtn->onClick.Set(this, &PauseBox::Close);
     exitBtn->onClick.Set(actionExit);
+    exitBtn->interactable = canExit;
 }
 
 }  // namespace game

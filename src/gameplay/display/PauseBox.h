@@ -17,8 +17,8 @@ public:
 
     using BaseBox::Show;
     /// `actionContinue` runs however the box is closed. `actionExit` is the exit button's, and closes the box itself
-    /// when it is to close.
-    void Show(const Action& actionContinue, const Action& actionExit);
+    /// when it is to close. The exit is there in every mode, and dimmed where it cannot leave.
+    void Show(const Action& actionContinue, const Action& actionExit, bool canExit);
 
 protected:
     void ActionDoOff() override { RunOnce(onContinue); }

@@ -24,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -137,14 +138,13 @@ TEST(LevelScene, WhatCannotBeLoadedIsNamedAndLeadsHome) {
     }
 }
 
-TEST(LevelScene, OutsideARunTheExitOfThePauseBoxDoesNothingAndTheBackKeyContinues) {
+TEST(LevelScene, OutsideARunTheExitOfThePauseBoxIsDimmedAndTheBackKeyContinues) {
     YardGame game;
     game.Enter(GameMode::Mission);
     game.Tap("pauseBtn");
     game.Until("PauseBox");
-    game.Tap("exitBtn");
-    game.Frames(2);
-    EXPECT_THAT(game.Popups(), ElementsAre("PauseBox"));
+    EXPECT_TRUE(game.Shows("End run"));
+    EXPECT_THAT(game.Buttons(), Not(Contains("exitBtn")));
     EXPECT_EQ(Time::Scale(), 0);
     game.Back();
     EXPECT_EQ(Time::Scale(), 1);
