@@ -79,8 +79,10 @@ TEST(Boosts, EquippedOnesAreUsedUpAndActForTheirTime) {
 
 TEST(Boosts, TheDroneCountdownShowsItsIconAtSevenTenthsOfItsSizeAndLeavesTheIconAsItWas) {
     YardGame game;
-    game.Enter(GameMode::Mission);
-    ItemPlayerCountDown& countdown = *Scene::Instance().FindAll<ItemPlayerCountDown>().front();
+    const Object* scene = &game.Enter(GameMode::Mission).GetObject();
+    while (scene->Parent()) scene = scene->Parent();
+    // Found whether or not the level has put its countdowns away yet.
+    ItemPlayerCountDown& countdown = *scene->GetInChildren<ItemPlayerCountDown>();
     const Object& icon = *countdown.GetObject().Find("icon");
     const auto layout = [&](TypeItem type) {
         countdown.Init(type, 3);
