@@ -298,3 +298,30 @@ TEST(OnlineReward, AStepOutsideTheTableIsItsNearerEndAndQuittingPaysTheClaim) {
         EXPECT_EQ(DataManager::Coin(), coins + gain);
     }
 }
+
+TEST(OnlineReward, AKillBeforeTheClaimPaysTheStepOnceAtTheNextStart) {
+    for (const bool isDoubled : {false, true}) {
+        SCOPED_TRACE(isDoubled);
+        const TempFolder killed;
+        int coins = 0;
+        {
+            PrizeGame game{{.save = {{"time_onlined", 5000.0}}}};
+            coins = DataManager::Coin();
+            game.Tap("openRewardBtn");
+            game.Until("OnlineRewardBox");
+            game.Tap("claimButton");
+            game.Until("PopupRewardBase");
+            if (isDoubled) {
+                game.Tap("watchVideoX2Btn");
+                game.Wait(6);
+                ASSERT_EQ(game.Ad(), "rewarded");
+            }
+            game.CopySaveAsKilled(killed);
+        }
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{{.folder = &killed}};
+            EXPECT_EQ(DataManager::Coin(), coins + (isDoubled ? 100 : 50));
+            EXPECT_EQ(OnlineRewardController::CurrentReward(), 1);
+        }
+    }
+}

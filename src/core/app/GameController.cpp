@@ -15,6 +15,7 @@
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
@@ -90,6 +91,7 @@ void GameController::OnBegin() {
     // What the last run had opened and not yet handed over, when it ended without warning.
     RewardAccumulateController::KeepWhatIsOwed();
     OpenChestController::PayUnclaimed();
+    OnlineRewardController::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
