@@ -222,6 +222,23 @@ TEST(LuckySpin, AKillWithItsChestOpenPaysThatChestOnceAndStartsTheCountAgain) {
     }
 }
 
+TEST(LuckySpin, AKillAfterTheVideoThatDoublesABoostKeepsBothHalves) {
+    const TempFolder killed;
+    {
+        PrizeGame game{Rigged("Drone", 2)};
+        game.OpenWheel();
+        game.Tap("btnGem");
+        game.Until("PopupRewardBase");
+        game.Tap("watchVideoX2Btn");
+        game.Wait(6);
+        ASSERT_EQ(game.Ad(), "rewarded");
+        game.CopySaveAsKilled(killed);
+    }
+    const PrizeGame game{{.folder = &killed}};
+    EXPECT_EQ(DataManager::Gem(), 18);
+    EXPECT_EQ(Balances()[Drone], 1 + 2 * 2);
+}
+
 TEST(OnlineReward, EachDayPaysTheChainOnceAcrossRestarts) {
     const TempFolder folder;
     Wallet expected;
