@@ -14,6 +14,7 @@
 #include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
+#include "rewards/daily_login/LoginCycle.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
@@ -92,6 +93,7 @@ void GameController::OnBegin() {
     RewardAccumulateController::KeepWhatIsOwed();
     OpenChestController::PayUnclaimed();
     OnlineRewardController::KeepWhatIsOwed();
+    LoginCycle::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
