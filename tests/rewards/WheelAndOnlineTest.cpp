@@ -222,6 +222,31 @@ TEST(LuckySpin, AKillWithItsChestOpenPaysThatChestOnceAndStartsTheCountAgain) {
     }
 }
 
+TEST(LuckySpin, ItsFifthPrizeLeftUnclaimedByAKillOrAQuitStillGivesTheChestOnce) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const TempFolder folder;
+        const TempFolder killed;
+        GameSetup setup = Rigged("Coin", 7);
+        {
+            setup.save["lucky_spin_accumulation"] = 4;
+            setup.folder = &folder;
+            PrizeGame game{setup};
+            game.OpenWheel();
+            game.Tap("btnFree");
+            game.Until("PopupRewardBase");
+            if (isKilled) game.CopySaveAsKilled(killed);
+        }
+        setup.save.clear();
+        setup.folder = isKilled ? &killed : &folder;
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{setup};
+            EXPECT_EQ(DataManager::Gem(), 23);
+            EXPECT_EQ(DataManager::LuckySpinAccumulationSpin(), 0);
+        }
+    }
+}
+
 TEST(LuckySpin, AKillAfterTheVideoThatDoublesABoostKeepsBothHalves) {
     const TempFolder killed;
     {

@@ -16,6 +16,7 @@
 #include "rewards/daily_gift/EffectController.h"
 #include "rewards/daily_login/LoginCycle.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/lucky_spin/LuckySpin.h"
 #include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
@@ -94,6 +95,7 @@ void GameController::OnBegin() {
     OpenChestController::PayUnclaimed();
     OnlineRewardController::KeepWhatIsOwed();
     LoginCycle::KeepWhatIsOwed();
+    LuckySpin::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);
