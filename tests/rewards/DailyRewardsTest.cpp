@@ -134,23 +134,28 @@ TEST(DailyLogin, DoublesOnlyTheDayOfAVideoThatWasWatchedToItsEnd) {
     EXPECT_EQ(DataManager::Energy(), 220);
 }
 
-TEST(DailyLogin, LosesNoChestToAQuitJustAfterTheClaim) {
-    for (const int week : {0, 3}) {
-        const TempFolder folder;
-        Wallet afterClaim;
-        {
-            DailyGame game{
-                {.save = {{"daily_login_times_received", week * 7 + 6}, {"daily_login_sum_chest_opened", week}},
-                 .folder = &folder}};
+TEST(DailyLogin, LosesNoChestToAQuitOrAKillJustAfterTheClaim) {
+    for (const bool isKilled : {false, true}) {
+        for (const int week : {0, 3}) {
+            SCOPED_TRACE(fmt::format("week {}, killed {}", week, isKilled));
+            const TempFolder folder;
+            const TempFolder killed;
+            Wallet afterClaim;
+            {
+                DailyGame game{
+                    {.save = {{"daily_login_times_received", week * 7 + 6}, {"daily_login_sum_chest_opened", week}},
+                     .folder = &folder}};
+                game.Hammer("btnCollect");
+                afterClaim = Balances();
+                if (isKilled) game.CopySaveAsKilled(killed);
+            }
+            GameSetup nextDay{.folder = isKilled ? &killed : &folder};
+            nextDay.settings.simulated.emplace().now += 24h;
+            DailyGame game{nextDay};
+            EXPECT_EQ(Balances() != afterClaim, week == 3) << "only the last chest cannot wait";
             game.Hammer("btnCollect");
-            afterClaim = Balances();
+            EXPECT_EQ(game.RunUntil([&] { return game.IsUp("OpenChestController"); }, 3), week == 0);
         }
-        GameSetup nextDay{.folder = &folder};
-        nextDay.settings.simulated.emplace().now += 24h;
-        DailyGame game{nextDay};
-        EXPECT_EQ(Balances() != afterClaim, week == 3) << "only the last chest cannot wait";
-        game.Hammer("btnCollect");
-        EXPECT_EQ(game.RunUntil([&] { return game.IsUp("OpenChestController"); }, 3), week == 0);
     }
 }
 

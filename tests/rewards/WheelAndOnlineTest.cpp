@@ -222,6 +222,48 @@ TEST(LuckySpin, AKillWithItsChestOpenPaysThatChestOnceAndStartsTheCountAgain) {
     }
 }
 
+TEST(LuckySpin, ItsFifthPrizeLeftUnclaimedByAKillOrAQuitStillGivesTheChestOnce) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const TempFolder folder;
+        const TempFolder killed;
+        GameSetup setup = Rigged("Coin", 7);
+        {
+            setup.save["lucky_spin_accumulation"] = 4;
+            setup.folder = &folder;
+            PrizeGame game{setup};
+            game.OpenWheel();
+            game.Tap("btnFree");
+            game.Until("PopupRewardBase");
+            if (isKilled) game.CopySaveAsKilled(killed);
+        }
+        setup.save.clear();
+        setup.folder = isKilled ? &killed : &folder;
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{setup};
+            EXPECT_EQ(DataManager::Gem(), 23);
+            EXPECT_EQ(DataManager::LuckySpinAccumulationSpin(), 0);
+        }
+    }
+}
+
+TEST(LuckySpin, AKillAfterTheVideoThatDoublesABoostKeepsBothHalves) {
+    const TempFolder killed;
+    {
+        PrizeGame game{Rigged("Drone", 2)};
+        game.OpenWheel();
+        game.Tap("btnGem");
+        game.Until("PopupRewardBase");
+        game.Tap("watchVideoX2Btn");
+        game.Wait(6);
+        ASSERT_EQ(game.Ad(), "rewarded");
+        game.CopySaveAsKilled(killed);
+    }
+    const PrizeGame game{{.folder = &killed}};
+    EXPECT_EQ(DataManager::Gem(), 18);
+    EXPECT_EQ(Balances()[Drone], 1 + 2 * 2);
+}
+
 TEST(OnlineReward, EachDayPaysTheChainOnceAcrossRestarts) {
     const TempFolder folder;
     Wallet expected;
@@ -296,5 +338,32 @@ TEST(OnlineReward, AStepOutsideTheTableIsItsNearerEndAndQuittingPaysTheClaim) {
         }
         PrizeGame game{RunAt(folder, 1h)};
         EXPECT_EQ(DataManager::Coin(), coins + gain);
+    }
+}
+
+TEST(OnlineReward, AKillBeforeTheClaimPaysTheStepOnceAtTheNextStart) {
+    for (const bool isDoubled : {false, true}) {
+        SCOPED_TRACE(isDoubled);
+        const TempFolder killed;
+        int coins = 0;
+        {
+            PrizeGame game{{.save = {{"time_onlined", 5000.0}}}};
+            coins = DataManager::Coin();
+            game.Tap("openRewardBtn");
+            game.Until("OnlineRewardBox");
+            game.Tap("claimButton");
+            game.Until("PopupRewardBase");
+            if (isDoubled) {
+                game.Tap("watchVideoX2Btn");
+                game.Wait(6);
+                ASSERT_EQ(game.Ad(), "rewarded");
+            }
+            game.CopySaveAsKilled(killed);
+        }
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{{.folder = &killed}};
+            EXPECT_EQ(DataManager::Coin(), coins + (isDoubled ? 100 : 50));
+            EXPECT_EQ(OnlineRewardController::CurrentReward(), 1);
+        }
     }
 }

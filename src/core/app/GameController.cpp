@@ -14,7 +14,10 @@
 #include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
+#include "rewards/daily_login/LoginCycle.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/lucky_spin/LuckySpin.h"
+#include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
@@ -90,6 +93,9 @@ void GameController::OnBegin() {
     // What the last run had opened and not yet handed over, when it ended without warning.
     RewardAccumulateController::KeepWhatIsOwed();
     OpenChestController::PayUnclaimed();
+    OnlineRewardController::KeepWhatIsOwed();
+    LoginCycle::KeepWhatIsOwed();
+    LuckySpin::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);

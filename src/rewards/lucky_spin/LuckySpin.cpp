@@ -20,6 +20,7 @@
 #include "home/characters/CharacterStage.h"
 #include "home/characters/DataPlayer.h"
 #include "home/shop/InappBox.h"
+#include "rewards/chests/ItemChestReward.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "rewards/lucky_spin/ItemSpin.h"
@@ -46,6 +47,14 @@ const DataPlayerModle& WheelCharacter() { return *Tables().dataPlayer->GetPlayer
 Ref<LuckySpin> LuckySpin::Setup() { return CreateAndActivate(instance, PathTemplates::LUCKY_SPIN); }
 
 bool LuckySpin::UnlockNewCharacter() { return WheelCharacter().IsOwned(); }
+
+void LuckySpin::KeepWhatIsOwed() {
+    if (DataManager::LuckySpinAccumulationSpin() < kSpinsPerChest()) return;
+    Log::Debug("The last run ended before the wheel's chest opened, and it is granted now");
+    const Reward& row = Prizes().PickRandomRewardChest();
+    DataManager::LuckySpinAccumulationSpin.Set(0);
+    GrantChestItem(row.item, row.amount);
+}
 
 void LuckySpin::Bind(Fields& fields) {
     BaseBox::Bind(fields);
