@@ -16,6 +16,7 @@
 #include "rewards/daily_gift/EffectController.h"
 #include "rewards/daily_login/LoginCycle.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/end_game/EndGameBox.h"
 #include "rewards/lucky_spin/LuckySpin.h"
 #include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
@@ -96,6 +97,7 @@ void GameController::OnBegin() {
     OnlineRewardController::KeepWhatIsOwed();
     LoginCycle::KeepWhatIsOwed();
     LuckySpin::KeepWhatIsOwed();
+    EndGameBox::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);

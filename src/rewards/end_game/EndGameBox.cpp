@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+
+#include <fmt/core.h>
 
 #include "core/app/Constants.h"
 #include "core/app/GameController.h"
@@ -34,6 +37,9 @@ constexpr Remote<float> kCollectDelay{"time_show_button_collect_win_popup", 4.5f
 constexpr float kLongestCollectDelay = 60;
 constexpr int kKeysForPrizeBox = 3;
 
+/// The type and count of each thing picked up in the level, as numbers with a space between them.
+constexpr Stored<std::string> kOwedPickups{"owed_pickups_EndGame", "", kFlushed};
+
 bool IsTutorial() { return GameController::Instance()->isTutorial; }
 
 /// The remote delay, kept to what can be waited out.
@@ -59,6 +65,24 @@ Ref<EndGameBox> EndGameBox::Setup() {
     if (CreateOnce(instance, PathTemplates::END_GAME_BOX)) instance->Init();
     if (instance) instance->SetActive(true);
     return instance;
+}
+
+void EndGameBox::KeepWhatIsOwed() {
+    if (const std::optional<LevelPayout> owed = LevelPayout::Owed()) {
+        Log::Debug("The last run left the reward of a level unpaid, and it is paid now");
+        owed->Pay();
+    }
+    std::istringstream rows(kOwedPickups());
+    if (rows.str().empty()) return;
+    Log::Debug("The last run left the pickups of a level unstored, and they are stored now");
+    int item = 0;
+    int sum = 0;
+    while (rows >> item >> sum) {
+        if (item < 0 || item > static_cast<int>(TypeItem::RescueGirl) || sum <= 0) continue;
+        PrizeBoxController::CollectKeys(static_cast<TypeItem>(item), sum);
+        DailyQuestController::CollectItem(static_cast<TypeItem>(item), sum);
+    }
+    kOwedPickups.Set("");
 }
 
 void EndGameBox::Bind(Fields& fields) {
@@ -104,6 +128,7 @@ void EndGameBox::OnStart() {
         case GameMode::Rescue: OpenForRescue(); break;
         case GameMode::Endless: OpenForEndless(); break;
     }
+    if (!isPaid) OweWhatItHolds();
 }
 
 void EndGameBox::OnDeactivate() {
@@ -173,11 +198,22 @@ void EndGameBox::ShowResults() {
     rewardViewController->InitState(payout.rows, true);
 }
 
+void EndGameBox::OweWhatItHolds() const {
+    payout.Owe();
+    std::string rows;
+    for (const auto& [item, sum] : pickups) {
+        if (sum > 0) rows += fmt::format("{}{} {}", rows.empty() ? "" : " ", static_cast<int>(item), sum);
+    }
+    kOwedPickups.Set(rows);
+}
+
 void EndGameBox::StorePickups() {
+    if (pickups.empty()) return;
     for (const auto& [item, sum] : std::exchange(pickups, {})) {
         PrizeBoxController::CollectKeys(item, sum);
         DailyQuestController::CollectItem(item, sum);
     }
+    kOwedPickups.Set("");
 }
 
 Routine EndGameBox::PopKeys() {
@@ -197,6 +233,7 @@ void EndGameBox::ActionReward() {
     PlaySfx(&MusicManager::sfxGetCoin);
     RunOnce(OnAppearDone);
     payout = payout.Doubled();
+    payout.Owe();
     rewardViewController->InitState(payout.rows, false);
     videoBtn->SetActive(false);
     HideCollectBar();

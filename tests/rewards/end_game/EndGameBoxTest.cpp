@@ -1,5 +1,7 @@
 #include "core/app/DataContains.h"
 #include "engine/audio/Mixer.h"
+#include "gameplay/display/ProgessRewardEnless.h"
+#include "gameplay/hostages/HostageController.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/QuietLevel.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
@@ -122,6 +124,83 @@ TEST(EndGameBox, KeysAreStoredOnceEvenWhenItIsLeftWhileAppearing) {
         }
         const TestGame restarted{{.folder = &folder}};
         EXPECT_EQ(SumCurKey(), 3) << quits;
+    }
+}
+
+TEST(EndGameBox, AKillOrAQuitBeforeCollectLosesNeitherTheRewardNorThePickupsAndPaysThemOnce) {
+    struct Case {
+        std::string moment;
+        GameMode mode;
+    };
+    using Held = std::map<std::string, int>;
+    const auto held = [] {
+        return Held{{"coins", Coin()},
+                    {"gems", Gem()},
+                    {"hostages", DataManager::Hostage()},
+                    {"knives", DataManager::GreenKnife()},
+                    {"keys", SumCurKey()},
+                    {"gloves", DataManager::DailyQuestProgress()}};
+    };
+    for (const bool isKilled : {true, false}) {
+        for (const Case& row : {Case{"appearing", GameMode::Mission},
+                                {"shown", GameMode::Mission},
+                                {"doubled", GameMode::Mission},
+                                {"collected", GameMode::Mission},
+                                {"appearing", GameMode::Rescue},
+                                {"appearing", GameMode::Endless}}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", EnumName(row.mode), row.moment, isKilled ? "killed" : "quit"));
+            const TempFolder quit;
+            const TempFolder killed;
+            Held expected{{"coins", 0}, {"gems", 0}, {"hostages", 0}, {"knives", 0}, {"keys", 1}, {"gloves", 2}};
+            {
+                // A quest for gloves that began this morning.
+                GameSetup setup = AtLevel(6, {{"LAST_TIME_DAILY_QUEST", "2027-03-01 08:00:00"},
+                                              {"DAILY_QUEST_CUR_ITEM_REQUIRE", static_cast<int>(TypeItem::Glove)},
+                                              {"DAILY_QUEST_AMOUNT_REQUIRE", 20}});
+                setup.folder = &quit;
+                QuietLevel game{setup, row.mode};
+                GamePlayController& scene = LevelOnScreen();
+                if (row.mode == GameMode::Endless) {
+                    KillGuards();
+                    game.Wait(4);
+                }
+                scene.AddItemPlayerEat(TypeItem::Key, 1);
+                scene.AddItemPlayerEat(TypeItem::Glove, 2);
+                if (row.mode == GameMode::Mission) {
+                    const int times = row.moment == "doubled" ? 2 : 1;
+                    expected["coins"] = 100 * times;
+                    expected["gems"] = 2 * times;
+                    game.Win();
+                } else if (row.mode == GameMode::Rescue) {
+                    expected["coins"] = 100;
+                    expected["hostages"] = scene.countAllHostage;
+                    for (const auto& hostage : std::vector(scene.listHostages)) hostage->WasRescued();
+                    game.Until("EndGameBox");
+                } else {
+                    expected["coins"] = 150;
+                    expected["knives"] = ProgessRewardEnless::totalKinfeClaim;
+                    scene.ExitEnless();
+                    game.Frames(1);
+                }
+                if (row.moment == "shown") game.Wait(1);
+                if (row.moment == "collected") {
+                    game.Hammer("collectBtn");
+                    game.Frames(1);
+                }
+                if (row.moment == "doubled") {
+                    game.Tap("videoBtn");
+                    game.Wait(6);
+                    ASSERT_EQ(game.Ad(), "rewarded");
+                }
+                game.CopySaveAsKilled(killed);
+            }
+            for (int start = 0; start < 2; ++start) {
+                TestGame restarted{{.folder = isKilled ? &killed : &quit}};
+                restarted.Frames(3);
+                EXPECT_EQ(held(), expected);
+                EXPECT_EQ(DataManager::CurrentLevel(), row.mode == GameMode::Mission ? 7 : 6);
+            }
+        }
     }
 }
 
@@ -250,7 +329,8 @@ TEST(RewardAccumulate, AKillOrAQuitLosesNeitherTheBoxNorAnOpenedGiftAndPaysThemO
                 TestGame restarted{{.folder = isKilled ? &killed : &quit}};
                 restarted.Frames(3);
                 EXPECT_EQ(CurrentPercent(), row.percent);
-                EXPECT_EQ(Coin(), row.coins);
+                // With the level's 100, which the end box under the bar's had not paid yet.
+                EXPECT_EQ(Coin(), 100 + row.coins);
             }
         }
     }
