@@ -1,12 +1,8 @@
 #include "rewards/chests/OpenChestController.h"
 
-#include <sstream>
-
-#include <fmt/core.h>
-
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
-#include "core/data/Stored.h"
+#include "core/data/StoredItems.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "rewards/chests/ItemChestReward.h"
@@ -18,23 +14,19 @@ REGISTER_COMPONENT(OpenChestController);
 
 namespace {
 
-/// The type and amount of each thing in the chest, as numbers with a space between them.
-constexpr Stored<std::string> kUnclaimed{"unclaimed_chest", "", kFlushed};
+/// What the chest that is open holds.
+constexpr StoredItems kUnclaimed{"unclaimed_chest"};
 
 }  // namespace
 
 Ref<OpenChestController> OpenChestController::Setup() { return CreateAndActivate(instance, PathTemplates::OPEN_CHEST); }
 
 void OpenChestController::PayUnclaimed() {
-    std::istringstream rows(kUnclaimed());
-    if (rows.str().empty()) return;
+    const std::vector<ItemAmount> unclaimed = kUnclaimed();
+    if (unclaimed.empty()) return;
     Log::Debug("The last run left a chest unclaimed, and it is granted now");
-    int type = 0;
-    int sum = 0;
-    while (rows >> type >> sum) {
-        if (type >= 0 && sum > 0) GrantChestItem(static_cast<TypeItem>(type), sum);
-    }
-    kUnclaimed.Set("");
+    for (const auto& [item, sum] : unclaimed) GrantChestItem(item, sum);
+    kUnclaimed.Clear();
 }
 
 void OpenChestController::Bind(Fields& fields) {
@@ -139,16 +131,15 @@ void OpenChestController::Grant() {
     for (const Ref<ItemChestReward>& slot : itemRewards) {
         if (slot->canShow) slot->MakeFlyReward();
     }
-    kUnclaimed.Set("");
+    kUnclaimed.Clear();
 }
 
 void OpenChestController::KeepUnclaimed() const {
-    std::string rows;
+    std::vector<ItemAmount> held;
     for (const Ref<ItemChestReward>& slot : itemRewards) {
-        if (!slot->canShow) continue;
-        rows += fmt::format("{}{} {}", rows.empty() ? "" : " ", static_cast<int>(slot->Item()), slot->Sum());
+        if (slot->canShow) held.push_back({slot->Item(), slot->Sum()});
     }
-    kUnclaimed.Set(rows);
+    kUnclaimed.Set(held);
 }
 
 }  // namespace game

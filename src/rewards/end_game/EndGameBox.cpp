@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-
-#include <fmt/core.h>
 
 #include "core/app/Constants.h"
 #include "core/app/GameController.h"
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
+#include "core/data/StoredItems.h"
 #include "core/text/Localization.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
@@ -37,8 +35,8 @@ constexpr Remote<float> kCollectDelay{"time_show_button_collect_win_popup", 4.5f
 constexpr float kLongestCollectDelay = 60;
 constexpr int kKeysForPrizeBox = 3;
 
-/// The type and count of each thing picked up in the level, as numbers with a space between them.
-constexpr Stored<std::string> kOwedPickups{"owed_pickups_EndGame", "", kFlushed};
+/// What was picked up in the level.
+constexpr StoredItems kOwedPickups{"owed_pickups_EndGame"};
 
 bool IsTutorial() { return GameController::Instance()->isTutorial; }
 
@@ -72,17 +70,14 @@ void EndGameBox::KeepWhatIsOwed() {
         Log::Debug("The last run left the reward of a level unpaid, and it is paid now");
         owed->Pay();
     }
-    std::istringstream rows(kOwedPickups());
-    if (rows.str().empty()) return;
+    const std::vector<ItemAmount> owedPickups = kOwedPickups();
+    if (owedPickups.empty()) return;
     Log::Debug("The last run left the pickups of a level unstored, and they are stored now");
-    int item = 0;
-    int sum = 0;
-    while (rows >> item >> sum) {
-        if (item < 0 || item > static_cast<int>(TypeItem::RescueGirl) || sum <= 0) continue;
-        PrizeBoxController::CollectKeys(static_cast<TypeItem>(item), sum);
-        DailyQuestController::CollectItem(static_cast<TypeItem>(item), sum);
+    for (const auto& [item, sum] : owedPickups) {
+        PrizeBoxController::CollectKeys(item, sum);
+        DailyQuestController::CollectItem(item, sum);
     }
-    kOwedPickups.Set("");
+    kOwedPickups.Clear();
 }
 
 void EndGameBox::Bind(Fields& fields) {
@@ -200,11 +195,9 @@ void EndGameBox::ShowResults() {
 
 void EndGameBox::OweWhatItHolds() const {
     payout.Owe();
-    std::string rows;
-    for (const auto& [item, sum] : pickups) {
-        if (sum > 0) rows += fmt::format("{}{} {}", rows.empty() ? "" : " ", static_cast<int>(item), sum);
-    }
-    kOwedPickups.Set(rows);
+    std::vector<ItemAmount> owedPickups;
+    for (const auto& [item, sum] : pickups) owedPickups.push_back({item, sum});
+    kOwedPickups.Set(owedPickups);
 }
 
 void EndGameBox::StorePickups() {
@@ -213,7 +206,7 @@ void EndGameBox::StorePickups() {
         PrizeBoxController::CollectKeys(item, sum);
         DailyQuestController::CollectItem(item, sum);
     }
-    kOwedPickups.Set("");
+    kOwedPickups.Clear();
 }
 
 Routine EndGameBox::PopKeys() {
