@@ -63,6 +63,7 @@ void Engine::AppFrame() {
     scene.AdvanceLoad();
     services->input.Advance();
     for (const auto& task : host.mailbox.Collect()) Contain(task);
+    for (const auto& task : host.adMailbox.Collect()) Contain(task);
     scene.BeginNew();
 
     if (Time::Scale() > 0) {
@@ -87,14 +88,18 @@ void Engine::AppFrame() {
     host.prefs.EndFrame();
 }
 
+// The ad's own notices are heard under it, so that a reward it reports is kept even if the app ends before it is
+// closed.
 void Engine::CoverFrame() {
     services->input.Advance();
+    for (const auto& task : host.adMailbox.Collect()) Contain(task);
     for (const auto step : {&Component::OnFrame, &Component::OnLateFrame}) {
         for (const Ref<Component>& part : cover->GetAllInChildren<Component>()) {
             if (part->live && !std::exchange(part->begun, true)) Contain([&] { part->OnBegin(); });
             if (part->live) Contain([&] { (*part.*step)(); });
         }
     }
+    host.prefs.EndFrame();
 }
 
 void Engine::CoverWith(Object& object) { cover = &object; }

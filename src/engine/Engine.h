@@ -33,7 +33,8 @@ public:
     bool IsPaused() const { return pauses > 0; }
 
     /// From the end of this frame the app is paused for as long as `object` is active, as if another app lay over it.
-    /// Only that object's tree then gets input and frames. Routines and tweens stand still, its own too.
+    /// Only that object's tree then gets input and frames, and only the ad networks' notices are run. Routines and
+    /// tweens stand still, its own too.
     void CoverWith(Object& object);
     bool IsCovered() const;
 

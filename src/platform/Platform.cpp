@@ -38,8 +38,8 @@ Platform::Platform(Settings chosen)
       remoteConfig(settings, dataFolder, clock, http, mailbox),
       analytics(dataFolder, mailbox),
       push(device, mailbox),
-      primaryAds(AdNetwork::Role::Primary, settings, mailbox),
-      fallbackAds(AdNetwork::Role::Fallback, settings, mailbox) {
+      primaryAds(AdNetwork::Role::Primary, settings, adMailbox),
+      fallbackAds(AdNetwork::Role::Fallback, settings, adMailbox) {
     TuneTheHeap();
 }
 

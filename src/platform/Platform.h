@@ -18,13 +18,16 @@
 namespace platform {
 
 /// Everything outside the game, apart from what it sees and hears. The main loop runs what arrives in `mailbox` and
-/// calls `prefs.EndFrame()`, once a frame each.
+/// `adMailbox` and calls `prefs.EndFrame()`, once a frame each.
 struct Platform {
     /// Also sets the log level. Throws StartupError.
     explicit Platform(Settings chosen);
 
     const Settings settings;
     const Mailbox mailbox;
+    /// What the ad networks report. It is also run while a full-screen ad covers the app, since a network reports the
+    /// reward of a video that has played out before the video is closed.
+    const Mailbox adMailbox;
     const DataFolder dataFolder;
     DeviceClock clock;
     Device device;

@@ -143,6 +143,10 @@ TEST(Premium, PaysOnceADayFromTheNextDayOnAndEndsAfterThirty) {
     game.Until("Premium");
     game.Hammer("btnBuy");
     EXPECT_EQ(DataManager::Gem(), gems);
+    game.Tap("claimBtn");
+    game.Tap("premiumEntry");
+    game.Until("Premium");
+    EXPECT_THAT(game.Buttons(), Contains("btnBuy")) << "a member is offered it as anyone is";
 
     struct Case {
         int day;

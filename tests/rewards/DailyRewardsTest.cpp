@@ -38,6 +38,16 @@ Save QuestAt(int progress) {
             {"LIST_ITEM_REQUIRED", R"({"items":[5]})"}};
 }
 
+/// The numbers that can be read on that day of the calendar.
+std::vector<std::string> AmountsSeenOn(int day) {
+    std::vector<std::string> amounts;
+    for (const Ref<Text>& label :
+         Scene::Instance().FindAll<NewItemDailyLogin>()[day]->GetObject().GetAllInChildren<Text>()) {
+        if (label->IsActive() && std::isdigit(label->text[0])) amounts.push_back(label->text);
+    }
+    return amounts;
+}
+
 }  // namespace
 
 TEST(DailyRewards, ThirtyDaysWithRestartsPayWhatTheScreensShowed) {
@@ -110,6 +120,11 @@ TEST(DailyLogin, DoublesOnlyTheDayOfAVideoThatWasWatchedToItsEnd) {
     game.Wait(5);
     game.Tap("btnAds");
     game.FinishAd();
+    EXPECT_TRUE(game.RunUntil([] { return AmountsSeenOn(0) == std::vector<std::string>{"100"}; }, 1))
+        << "the day's 50 are seen to count up to their double";
+    game.Wait(0.3);
+    EXPECT_THAT(AmountsSeenOn(0), IsEmpty()) << "and then it looks claimed";
+    EXPECT_TRUE(game.IsUp("New_DailyLogin"));
     game.Wait(2);
     EXPECT_EQ(DataManager::Coin(), 100);
 
@@ -119,23 +134,28 @@ TEST(DailyLogin, DoublesOnlyTheDayOfAVideoThatWasWatchedToItsEnd) {
     EXPECT_EQ(DataManager::Energy(), 220);
 }
 
-TEST(DailyLogin, LosesNoChestToAQuitJustAfterTheClaim) {
-    for (const int week : {0, 3}) {
-        const TempFolder folder;
-        Wallet afterClaim;
-        {
-            DailyGame game{
-                {.save = {{"daily_login_times_received", week * 7 + 6}, {"daily_login_sum_chest_opened", week}},
-                 .folder = &folder}};
+TEST(DailyLogin, LosesNoChestToAQuitOrAKillJustAfterTheClaim) {
+    for (const bool isKilled : {false, true}) {
+        for (const int week : {0, 3}) {
+            SCOPED_TRACE(fmt::format("week {}, killed {}", week, isKilled));
+            const TempFolder folder;
+            const TempFolder killed;
+            Wallet afterClaim;
+            {
+                DailyGame game{
+                    {.save = {{"daily_login_times_received", week * 7 + 6}, {"daily_login_sum_chest_opened", week}},
+                     .folder = &folder}};
+                game.Hammer("btnCollect");
+                afterClaim = Balances();
+                if (isKilled) game.CopySaveAsKilled(killed);
+            }
+            GameSetup nextDay{.folder = isKilled ? &killed : &folder};
+            nextDay.settings.simulated.emplace().now += 24h;
+            DailyGame game{nextDay};
+            EXPECT_EQ(Balances() != afterClaim, week == 3) << "only the last chest cannot wait";
             game.Hammer("btnCollect");
-            afterClaim = Balances();
+            EXPECT_EQ(game.RunUntil([&] { return game.IsUp("OpenChestController"); }, 3), week == 0);
         }
-        GameSetup nextDay{.folder = &folder};
-        nextDay.settings.simulated.emplace().now += 24h;
-        DailyGame game{nextDay};
-        EXPECT_EQ(Balances() != afterClaim, week == 3) << "only the last chest cannot wait";
-        game.Hammer("btnCollect");
-        EXPECT_EQ(game.RunUntil([&] { return game.IsUp("OpenChestController"); }, 3), week == 0);
     }
 }
 
@@ -201,6 +221,29 @@ TEST(OpenChest, IsClaimedByTheNextChestTheSceneEndingOrTheGameQuitting) {
     const DailyGame game{{.folder = &folder}};
     EXPECT_EQ(DataManager::Coin(), 111);
     EXPECT_EQ(finished, 3);
+}
+
+TEST(OpenChest, AKillBeforeTheClaimPaysWhatItShowedAtTheNextStartOnly) {
+    for (const bool isDoubled : {false, true}) {
+        const TempFolder killed;
+        Wallet expected;
+        {
+            DailyGame game{{.remote = kNoCalendar}};
+            expected = Plus(Balances(), {{Coin, 25}, {Drone, 2}}, isDoubled ? 2 : 1);
+            OpenChestController::Setup()->OpenChest({{Coin, 25}, {Key, 1}, {Drone, 2}}, 0, {});
+            game.Until("OpenChestController");
+            if (isDoubled) {
+                game.Tap("btnX2");
+                game.Wait(6);
+                ASSERT_EQ(game.Ad(), "rewarded");
+            }
+            game.CopySaveAsKilled(killed);
+        }
+        for (int start = 0; start < 2; ++start) {
+            const DailyGame game{{.remote = kNoCalendar, .folder = &killed}};
+            EXPECT_EQ(Balances(), expected) << isDoubled;
+        }
+    }
 }
 
 TEST(DailyQuest, ChestsAreReadyFromTheirPercentageOn) {

@@ -1,5 +1,7 @@
 #include "core/app/GameController.h"
 #include "core/popups/BaseScenes.h"
+#include "core/text/Localization.h"
+#include "core/time/TimeManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/DailyGame.h"
@@ -201,6 +203,67 @@ TEST(LuckySpin, NeitherARowWithoutACellNorClosingBeforeTheChestLocksIt) {
     EXPECT_EQ(DataManager::Gem(), 1);
 }
 
+TEST(LuckySpin, AKillWithItsChestOpenPaysThatChestOnceAndStartsTheCountAgain) {
+    const TempFolder killed;
+    {
+        GameSetup setup = Rigged("Coin", 7);
+        setup.save["lucky_spin_accumulation"] = 4;
+        PrizeGame game{setup};
+        game.OpenWheel();
+        game.Tap("btnFree");
+        game.ClaimReward();
+        game.Until("OpenChestController");
+        game.CopySaveAsKilled(killed);
+    }
+    for (int start = 0; start < 2; ++start) {
+        const PrizeGame game{{.folder = &killed}};
+        EXPECT_EQ(DataManager::Gem(), 23);
+        EXPECT_EQ(DataManager::LuckySpinAccumulationSpin(), 0);
+    }
+}
+
+TEST(LuckySpin, ItsFifthPrizeLeftUnclaimedByAKillOrAQuitStillGivesTheChestOnce) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const TempFolder folder;
+        const TempFolder killed;
+        GameSetup setup = Rigged("Coin", 7);
+        {
+            setup.save["lucky_spin_accumulation"] = 4;
+            setup.folder = &folder;
+            PrizeGame game{setup};
+            game.OpenWheel();
+            game.Tap("btnFree");
+            game.Until("PopupRewardBase");
+            if (isKilled) game.CopySaveAsKilled(killed);
+        }
+        setup.save.clear();
+        setup.folder = isKilled ? &killed : &folder;
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{setup};
+            EXPECT_EQ(DataManager::Gem(), 23);
+            EXPECT_EQ(DataManager::LuckySpinAccumulationSpin(), 0);
+        }
+    }
+}
+
+TEST(LuckySpin, AKillAfterTheVideoThatDoublesABoostKeepsBothHalves) {
+    const TempFolder killed;
+    {
+        PrizeGame game{Rigged("Drone", 2)};
+        game.OpenWheel();
+        game.Tap("btnGem");
+        game.Until("PopupRewardBase");
+        game.Tap("watchVideoX2Btn");
+        game.Wait(6);
+        ASSERT_EQ(game.Ad(), "rewarded");
+        game.CopySaveAsKilled(killed);
+    }
+    const PrizeGame game{{.folder = &killed}};
+    EXPECT_EQ(DataManager::Gem(), 18);
+    EXPECT_EQ(Balances()[Drone], 1 + 2 * 2);
+}
+
 TEST(OnlineReward, EachDayPaysTheChainOnceAcrossRestarts) {
     const TempFolder folder;
     Wallet expected;
@@ -245,6 +308,22 @@ TEST(OnlineReward, MidnightStartsTheChainAgainUnderAnOpenBox) {
     }
 }
 
+TEST(OnlineReward, TheOverChainCountsDownToTheMidnightThatStartsItAgain) {
+    PrizeGame game{{.save = {{"CURRENT_ID_REWARD_ONLINE", 9}}}};
+    // The chain of nine is over. The device now reads eleven at night, and the trusted clock still ten in the morning.
+    game.ShiftClock(13h);
+    game.CloseInterstitial();
+    game.Tap("openRewardBtn");
+    game.Until("OnlineRewardBox");
+    const std::int64_t left = TimeManager::TimeLeftPassTheDay(TimeManager::GetCurrentRealTime());
+    ASSERT_LT(left, 3700);
+    const auto shows = [&](std::int64_t seconds) {
+        return game.Shows(Localization::Format("s_ResetIn2", TimeManager::ShowTime(seconds)));
+    };
+    // It counts whole seconds from the last catch-up with the clock, so it may run up to a second ahead.
+    EXPECT_TRUE(shows(left) || shows(left - 1)) << TimeManager::ShowTime(left);
+}
+
 TEST(OnlineReward, AStepOutsideTheTableIsItsNearerEndAndQuittingPaysTheClaim) {
     for (const auto& [stored, gain] : {std::pair{-3, 50}, {99, 0}}) {
         const TempFolder folder;
@@ -259,5 +338,32 @@ TEST(OnlineReward, AStepOutsideTheTableIsItsNearerEndAndQuittingPaysTheClaim) {
         }
         PrizeGame game{RunAt(folder, 1h)};
         EXPECT_EQ(DataManager::Coin(), coins + gain);
+    }
+}
+
+TEST(OnlineReward, AKillBeforeTheClaimPaysTheStepOnceAtTheNextStart) {
+    for (const bool isDoubled : {false, true}) {
+        SCOPED_TRACE(isDoubled);
+        const TempFolder killed;
+        int coins = 0;
+        {
+            PrizeGame game{{.save = {{"time_onlined", 5000.0}}}};
+            coins = DataManager::Coin();
+            game.Tap("openRewardBtn");
+            game.Until("OnlineRewardBox");
+            game.Tap("claimButton");
+            game.Until("PopupRewardBase");
+            if (isDoubled) {
+                game.Tap("watchVideoX2Btn");
+                game.Wait(6);
+                ASSERT_EQ(game.Ad(), "rewarded");
+            }
+            game.CopySaveAsKilled(killed);
+        }
+        for (int start = 0; start < 2; ++start) {
+            const PrizeGame game{{.folder = &killed}};
+            EXPECT_EQ(DataManager::Coin(), coins + (isDoubled ? 100 : 50));
+            EXPECT_EQ(OnlineRewardController::CurrentReward(), 1);
+        }
     }
 }

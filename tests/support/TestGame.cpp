@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text/FormatText.h"
+#include "platform/Platform.h"
 #include "support/RunSql.h"
 
 namespace {
@@ -49,6 +50,11 @@ engine::AssetFolders FoldersWith(const TempFolder& data) {
 TestGame::TestGame(const GameSetup& setup)
     : Driver(Prepare(setup, setup.folder ? *setup.folder : folder), FoldersWith(setup.folder ? *setup.folder : folder)),
       data(setup.folder ? *setup.folder : folder) {}
+
+void TestGame::CopySaveAsKilled(const TempFolder& into) const {
+    engine::Host().prefs.AwaitCommits();
+    RunSql(data.PathOf("save.db"), fmt::format("VACUUM INTO {};", SqlValue(into.PathOf("save.db"))));
+}
 
 bool TestGame::Shows(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
 

@@ -47,6 +47,10 @@ public:
     /// Taps the widget in that field, and at once its place twice more: a player who cannot wait. It must be there.
     void Hammer(const std::string& name);
 
+    /// Copies the save as a kill would leave it now, with what earlier frames committed and nothing that is pending,
+    /// into `into`, from which the next game can start.
+    void CopySaveAsKilled(const TempFolder& into) const;
+
     /// The lines of analytics.jsonl for that event, so far.
     std::vector<std::string> Events(const std::string& name) const;
 

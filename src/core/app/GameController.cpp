@@ -11,8 +11,14 @@
 #include "engine/routine/Timer.h"
 #include "home/boosts/BoostsData.h"
 #include "home/packs/IapController.h"
+#include "rewards/accumulate/RewardAccumulateController.h"
+#include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_gift/EffectController.h"
+#include "rewards/daily_login/LoginCycle.h"
 #include "rewards/effects/MoneyEffectController.h"
+#include "rewards/end_game/EndGameBox.h"
+#include "rewards/lucky_spin/LuckySpin.h"
+#include "rewards/online/OnlineRewardController.h"
 #include "services/ads/AdmobAds.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/remote/Remote.h"
@@ -85,6 +91,13 @@ void GameController::OnBegin() {
     }
     Screen::Instance().neverSleep = true;
     InitControllers();
+    // What the last run had opened and not yet handed over, when it ended without warning.
+    RewardAccumulateController::KeepWhatIsOwed();
+    OpenChestController::PayUnclaimed();
+    OnlineRewardController::KeepWhatIsOwed();
+    LoginCycle::KeepWhatIsOwed();
+    LuckySpin::KeepWhatIsOwed();
+    EndGameBox::KeepWhatIsOwed();
     SetNotify(keyLocalize);
     InitFirstGame();
     Context::LoadLevelAsyn(Context::SceneName::HOME_SCENE, false);

@@ -22,6 +22,11 @@ void ConfirmBox::Bind(Fields& fields) {
     fields.Link("messegerText", messegerText);
 }
 
+void ConfirmBox::OnCreate() {
+    ShrinkingBox::OnCreate();
+    if (textYes) noticeLabel = textYes->text;
+}
+
 void ConfirmBox::AddMessageYesNo(std::string_view str, std::string_view message, const Action& actionYes,
                                  const Action& actionNo, std::string_view stringYes, std::string_view stringNo) {
     AddMessageYes(str, message, actionYes);
@@ -34,6 +39,7 @@ void ConfirmBox::AddMessageYes(std::string_view str, std::string_view message, c
     titleText->text = str;
     messegerText->text = message;
     Offer(*yesBtn, actionYes);
+    if (textYes) textYes->text = noticeLabel;
     noBtn->SetActive(false);
     closeBtn->SetActive(false);
 }

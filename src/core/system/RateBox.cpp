@@ -55,8 +55,8 @@ void RateBox::Show() {
 
 void RateBox::OnClickStar(int idStar) {
     SetRate(idStar + 1);
-    if (hint.IsRunning()) kHintShown.Set(1);
-    hint.Stop();
+    // The hint goes, but it counts as seen only once its rounds have run out.
+    isHintDismissed = true;
     StopRateTut();
 }
 
@@ -87,7 +87,8 @@ void RateBox::OnCreate() {
 void RateBox::OnStart() {
     ShrinkingBox::OnStart();
     SetRate(0);
-    hint = StartRoutine(RateTut());
+    isHintDismissed = false;
+    StartRoutine(RateTut());
 }
 
 void RateBox::SetRate(int stars) {
@@ -119,7 +120,7 @@ Routine RateBox::RateTut() {
     for (int round = 0; round < 2; ++round) {
         handTut->SetLocalPosition(kHandStart);
         Tween::MoveLocal(*handTut, kHandStart + acrossTheStars, kSecondsPerHintStar * (kStars - 1)).With(Ease::Linear);
-        startTut->SetActive(true);
+        startTut->SetActive(!isHintDismissed);
         for (const Ref<Image>& star : starsActiveTut) {
             star->SetEnabled(true);
             co_await Seconds(kSecondsPerHintStar);

@@ -48,7 +48,7 @@ private:
     Ref<Object> startTut;
     Ref<Object> handTut;
     std::vector<Ref<Image>> starsActiveTut;
-    RoutineHandle hint;
+    bool isHintDismissed = false;
 };
 
 }  // namespace game

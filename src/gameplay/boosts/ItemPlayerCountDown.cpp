@@ -1,7 +1,5 @@
 #include "gameplay/boosts/ItemPlayerCountDown.h"
 
-#include "core/app/DataContains.h"
-#include "core/tables/IconItemData.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -17,7 +15,8 @@ void ItemPlayerCountDown::Init(TypeItem itemType, float seconds) {
     if (itemType == TypeItem::Healty) return;
     SetActive(true);
     timeCountDown = timeCountDownTotal = seconds;
-    icon->sprite = Tables().iconItemData->GetIcon(itemType);
+    // In Endless the icons serve level after level, and a drone before must not change what comes after it.
+    iconLayout.Show(*icon, itemType, 0.7f);
     isInited = true;
     ScaleBetween(0, 1, Ease::OutBack);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/types/TypeItem.h"
+#include "core/widgets/ItemIcon.h"
 
 namespace engine {
 class Image;
@@ -29,6 +30,7 @@ private:
     float timeCountDown = 0;
     float timeCountDownTotal = 0;
     bool isInited = false;
+    ItemIcon iconLayout;
 };
 
 }  // namespace game

@@ -58,7 +58,6 @@ void GameUI::Init() {
     levelTxt->text =
         fmt::format("Level {}", isRescue ? DataManager::CurrentLevelRescue() : DataManager::CurrentLevel());
     levelTxt->SetActive(!isEndless);
-    resetBtn->SetActive(!isEndless);
     GamePlayController::Instance()->progessRewardEnless->SetActiveContent(isEndless);
 }
 
@@ -99,10 +98,9 @@ void GameUI::ShowPanelFake(float seconds) {
 }
 
 void GameUI::PauseEnlessMode() {
-    const bool isEndless = GameController::Instance()->gameMode == GameMode::Endless;
     Time::SetScale(0);
-    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }},
-                            isEndless ? Action{this, &GameUI::LeaveEndlessRun} : Action{});
+    PauseBox::Setup()->Show({this, [] { Time::SetScale(1); }}, {this, &GameUI::LeaveEndlessRun},
+                            GameController::Instance()->gameMode == GameMode::Endless);
 }
 
 void GameUI::btnReset() { Fade::To(Context::SceneName::PLAY_SCENE, Color::Hex(0x808080), 2); }
@@ -122,6 +120,7 @@ void GameUI::OnDeactivate() {
 }
 
 void GameUI::LeaveEndlessRun() {
+    PauseBox::Setup()->Close();
     SetActive(false);
     GamePlayController::Instance()->boostEnlessBox->Close();
     GamePlayController::Instance()->ExitEnless();

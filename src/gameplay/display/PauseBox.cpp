@@ -18,15 +18,12 @@ void PauseBox::Bind(Fields& fields) {
     fields.Link("exitBtn", exitBtn);
 }
 
-void PauseBox::Show(const Action& actionContinue, const Action& actionExit) {
+void PauseBox::Show(const Action& actionContinue, const Action& actionExit, bool canExit) {
     Show();
     onContinue = actionContinue;
     continueBtn->onClick.Set(this, &PauseBox::Close);
-    exitBtn->SetActive(static_cast<bool>(actionExit));
-    exitBtn->onClick.Set(this, [this, actionExit] {
-        Close();
-        actionExit();
-    });
+    exitBtn->onClick.Set(actionExit);
+    exitBtn->interactable = canExit;
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@ public:
     void Bind(Fields& fields) override;
 
     using BaseBox::Show;
-    /// `actionContinue` runs however the box is closed, and `actionExit` after it for the exit button. Without an
-    /// `actionExit` there is no such button.
-    void Show(const Action& actionContinue, const Action& actionExit);
+    /// `actionContinue` runs however the box is closed. `actionExit` is the exit button's, and closes the box itself
+    /// when it is to close. The exit is there in every mode, and dimmed where it cannot leave.
+    void Show(const Action& actionContinue, const Action& actionExit, bool canExit);
 
 protected:
     void ActionDoOff() override { RunOnce(onContinue); }

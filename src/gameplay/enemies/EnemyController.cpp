@@ -118,6 +118,11 @@ void EnemyController::EndLevel() {
     agent->maxSpeed = 0;
 }
 
+void EnemyController::LeaveLevel() {
+    std::erase(GamePlayController::Instance()->listEnemies, Ref<EnemyController>{this});
+    SetActive(false);
+}
+
 void EnemyController::OnPlayerReSpawn() {
     if (IsActive() && IsPlayerNear(Position(), kReviveRadius)) WasKilled();
 }

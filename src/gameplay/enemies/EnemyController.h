@@ -23,6 +23,8 @@ public:
     virtual void WasKilled();
     /// The level is won: it stands where it is.
     void EndLevel();
+    /// The run is given up: it goes with its level unbeaten, so nothing is reported, paid or shown.
+    void LeaveLevel();
     /// Sets it walking again, after an arrival or a revive.
     virtual void MoveRandom();
 

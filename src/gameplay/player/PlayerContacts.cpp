@@ -78,8 +78,6 @@ Routine PlayerController::FakeAddForceMotion(Vec2 dir, float forceAmount) {
         co_await NextFrame();
     }
     body->velocity = {};
-    // The walk that the push broke off never arrives, and the player would run on the spot.
-    if (!agent->HasPath() && !isFollowEnemy) ChangeState(PlayerState::idle);
 }
 
 void PlayerController::StopPush() {

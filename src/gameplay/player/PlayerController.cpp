@@ -95,7 +95,7 @@ void PlayerController::StopMove() {
 float PlayerController::Hp() const { return infoPlayer->Hp; }
 
 void PlayerController::HitDam(float dam) {
-    if (isShield || Hp() <= 0) return;
+    if (isShield || Hp() <= 0 || controller->IsOver()) return;
     infoPlayer->Hp -= dam;
     SetColor(Hp(), isStealthy);
     if (Hp() > 0 || IsFreeLevel()) return;

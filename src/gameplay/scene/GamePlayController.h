@@ -45,6 +45,8 @@ public:
     /// The player has turned the revive down: from now on the level cannot be won.
     void DeclineRevive() { hasDeclinedRevive = true; }
     void ExitEnless();
+    /// Once the level is won or left, nothing more can hurt the player or count against him.
+    bool IsOver() const { return isFinishLevel || isExitEnless; }
 
     /// Whether a level has been won since launch.
     static inline Static<bool> IsHasPlayed;

@@ -72,7 +72,7 @@ void GamePlayController::ExitEnless() {
     CheckGameOverEndless.Stop();
     playerController->StopMove();
     for (const auto& enemy : cache_listEnemies) {
-        if (enemy && enemy->IsActive()) enemy->WasKilled();
+        if (enemy && enemy->IsActive()) enemy->LeaveLevel();
     }
     EndGameBox::Setup()->Show();
 }
@@ -180,7 +180,8 @@ Routine GamePlayController::_GameOverEndless() {
 
 void GamePlayController::CountDeath() {
     CallPlayerDie();
-    DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
+    // A death that began before the win is not counted, as the win has started the count of the next level.
+    if (!isFinishLevel) DataManager::NumPlayerDiedInLevel.Set(SaturatingAdd(DataManager::NumPlayerDiedInLevel(), 1));
     stateLevel = StateLevel::Pause;
     Log::Debug("========= GameOver ========");
 }

@@ -113,7 +113,7 @@ void Tutorial::Kill(EnemyTutorial& dummy) {
     figure->Slash();
     dummy.SetActive(false);
     StartRoutine(ShowKill(dummy.Position()));
-    PlaySfx(&MusicManager::sfxAtk1);
+    PlaySfx(&MusicManager::sfxAtk2);
 }
 
 Routine Tutorial::ShowKill(Vec2 position) {

@@ -79,10 +79,15 @@ void ItemBoosts::InitVideoRandom(BoostsBox& box) {
 void ItemBoosts::RefeshUI() const {
     if (!itemData) return;
     icon->sprite = Tables().iconItemData->GetIcon(itemData->type);
-    txtNum->text = std::to_string(itemData->Num());
+    txtNum->text = std::to_string(ShownCount());
 }
 
 bool ItemBoosts::IsEquipped() const { return itemData && itemData->IsUse(); }
+
+int ItemBoosts::ShownCount() const {
+    const int count = itemData->Num();
+    return IsEquipped() ? std::max(count - 1, 0) : count;
+}
 
 void ItemBoosts::SetInteractable(bool value) const { btnAdd->interactable = value; }
 
@@ -118,7 +123,7 @@ void ItemBoosts::OnBoostAdded(const EventParam& type) {
 void ItemBoosts::ShowState() const {
     const int count = itemData->Num();
     const bool isEquipped = IsEquipped();
-    txtNum->text = std::to_string(isEquipped ? std::max(count - 1, 0) : count);
+    txtNum->text = std::to_string(ShownCount());
     checkMark->SetActive(isEquipped);
     txtInfoAdd->text = Localization::Get(isEquipped ? "s_uneqiup" : count > 0 ? "s_use" : "s_add");
     btnIamge->sprite = isEquipped ? uneqiupSpr : count > 0 ? useSpr : addSpr;
@@ -167,7 +172,8 @@ void ItemBoosts::ClaimRandom() {
 
 void ItemBoosts::ClaimByVideo() {
     Tables().boostsEnlessData->Claim(itemData->type, 1, Reason::Ads);
-    Equip();
+    // The grant's event has equipped it already, and a second time would skip a step of the tutorial.
+    if (!IsEquipped()) Equip();
     PopupRewardBase::Setup()->Show({{itemData->type, 1}}, {});
 }
 

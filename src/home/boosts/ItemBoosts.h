@@ -22,7 +22,6 @@ public:
 
     void Init(const BoostsItem& entry, BoostsBox& box, int index);
     void InitVideoRandom(BoostsBox& box);
-    /// Shows the whole count, whether or not one is equipped.
     void RefeshUI() const;
 
     bool IsEquipped() const;
@@ -36,6 +35,8 @@ private:
     void Equip();
     void OnBoostAdded(const EventParam& type);
     void ShowState() const;
+    /// What the next level leaves: one fewer while it is equipped.
+    int ShownCount() const;
 
     void TutSetup(int index) const;
     void ShowGuide(bool isLocked, bool hasHand) const;

@@ -33,6 +33,7 @@ constexpr Stored<int> kHasSeenCoinHand{"is_tut_unlock_player_coin"};
 constexpr Stored<int> kHasBoughtWithKnives{"handTutUnloclKnifeGreen"};
 
 constexpr std::array kTabs{TypeShopPlayer::Coin, TypeShopPlayer::KnifeGreen, TypeShopPlayer::ADs, TypeShopPlayer::Key};
+constexpr std::size_t kCoinTab = 0;
 
 const CoinUnlockPlayerDatabase& Prices() { return *Tables().coinUnlockPlayerDatabase; }
 
@@ -101,7 +102,10 @@ Ref<UpgradePlayerItem> UpgradePlayerBox::CardOf(int id) const {
 void UpgradePlayerBox::OnCreate() {
     instance = this;
     for (std::size_t tab = 0; tab < toggles.size(); ++tab) {
-        toggles[tab]->GetObject().Get<Button>()->onClick.Add(this, [this, tab] { SelectTab(tab); });
+        toggles[tab]->GetObject().Get<Button>()->onClick.Add(this, [this, tab] {
+            SelectTab(tab);
+            OfferCoinHand();
+        });
     }
     btnUnlockCoin->onClick.Add(this, &UpgradePlayerBox::OnClickUnlockRandom);
     adsBtn->onClick.Add(this, &UpgradePlayerBox::OnClickWatchVideo);
@@ -134,11 +138,17 @@ void UpgradePlayerBox::ShowCoinRoute() {
     RestOrPulse(btnUnlockCoin->GetObject(), canBuy, 1, 1.06f, 0.3f);
     RestOrPulse(adsBtn->GetObject(), price && !canBuy, 1, 1.06f, 0.3f);
     notiUnlockCoin->SetActive(canBuy);
+    handTutUnlockPlayerCoin->SetActive(false);
+    OfferCoinHand();
+}
 
-    // A closed shop is redrawn too, and must not use up the hand's one showing.
-    const bool needsHand = canBuy && IsOpen() && kHasSeenCoinHand() == 0;
-    handTutUnlockPlayerCoin->SetActive(needsHand);
-    if (needsHand) kHasSeenCoinHand.Set(1);
+void UpgradePlayerBox::OfferCoinHand() {
+    // The hand is shown once, and a closed shop or another tab must not use that up.
+    const std::optional<int> price = Prices().GetCoinUnlockCurrent();
+    const bool canBuy = price && DataManager::Coin() >= *price;
+    if (!canBuy || !IsOpen() || !lsPackItem[kCoinTab]->IsActive() || kHasSeenCoinHand() != 0) return;
+    handTutUnlockPlayerCoin->SetActive(true);
+    kHasSeenCoinHand.Set(1);
 }
 
 void UpgradePlayerBox::SetUpUIKnifeGreen() {

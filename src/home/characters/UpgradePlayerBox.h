@@ -45,6 +45,7 @@ private:
     void OnClickToggle(std::size_t idTab);
     void UpdateToogle(std::size_t id);
     void ShowCoinRoute();
+    void OfferCoinHand();
     void SetUpUIKnifeGreen();
     void OnClickUnlockRandom();
     void UnlockPlayerGreenKnife();

@@ -3,7 +3,6 @@
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
-#include "core/text/Localization.h"
 #include "core/time/Steadwick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,8 +19,6 @@ void Premium::Bind(Fields& fields) {
     ShrinkingBox::Bind(fields);
     fields.Link("btnBuy", btnBuy);
     fields.Link("priceTxt", priceTxt);
-    fields.Link("memberPlate", memberPlate);
-    fields.Link("daysLeftTxt", daysLeftTxt);
 }
 
 void Premium::Buy_OnClick() { IapController::Instance()->BuyProduct(TypePackIAP::PREMIUM); }
@@ -34,12 +31,7 @@ void Premium::OnCreate() {
 void Premium::OnStart() {
     ShrinkingBox::OnStart();
     DataManager::PremiumLastTimeShow.Set(Steadwick::Now());
-
-    const bool isMember = PremiumRules::IsPreminumAxisted();
-    btnBuy->SetActive(!isMember);
     priceTxt->text = IapController::Instance()->GetPrice(TypePackIAP::PREMIUM);
-    memberPlate->SetActive(isMember);
-    daysLeftTxt->text = Localization::Format("s_premium_days_left", PremiumRules::PremiumDaysLeft());
 }
 
 void Premium::ActionDoOff() {

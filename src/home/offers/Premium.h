@@ -10,7 +10,7 @@ class Text;
 
 namespace game {
 
-/// The offer of the membership. A member sees the days that are left in place of the price.
+/// The offer of the membership.
 class Premium : public ShrinkingBox {
 public:
     static Ref<Premium> Setup();
@@ -31,8 +31,6 @@ private:
 
     Ref<Button> btnBuy;
     Ref<Text> priceTxt;
-    Ref<Object> memberPlate;
-    Ref<Text> daysLeftTxt;
 };
 
 }  // namespace game

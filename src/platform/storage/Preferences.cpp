@@ -109,4 +109,6 @@ bool Preferences::CommitNow() {
     return state->writer.Drain();
 }
 
+bool Preferences::AwaitCommits() { return state->writer.Drain(); }
+
 }  // namespace platform

@@ -37,6 +37,9 @@ public:
 
     /// Commits, asked for or not, and waits. False when the disk refused; the values then stay pending.
     bool CommitNow();
+    /// Waits for the commits that have been started, and leaves what is pending: the disk then holds what a crash
+    /// would leave.
+    bool AwaitCommits();
 
 private:
     struct State;

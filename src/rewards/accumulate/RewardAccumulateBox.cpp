@@ -2,6 +2,7 @@
 
 #include "core/app/PathTemplates.h"
 #include "core/util/Helper.h"
+#include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/accumulate/RewardAccumulateElement.h"
 
 namespace game {
@@ -34,6 +35,11 @@ void RewardAccumulateBox::OnOpenedReward() {
 void RewardAccumulateBox::OnStart() {
     BaseBox::OnStart();
     InitState();
+}
+
+void RewardAccumulateBox::ActionDoOff() {
+    BaseBox::ActionDoOff();
+    RewardAccumulateController::IsBoxOwed.Set(false);
 }
 
 void RewardAccumulateBox::Init() {

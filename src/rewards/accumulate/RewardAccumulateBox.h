@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// Whatever is left unopened is given up.
+    void ActionDoOff() override;
 
 private:
     void Init();

@@ -55,6 +55,7 @@ void RewardAccumulateElement::ShowTutVideo() { ShowOnceEver(*tutVideoObj, kVideo
 void RewardAccumulateElement::ClaimFree() {
     claimFreeBtn->SetActive(false);
     boxController->OnOpenedFreeReward(index);
+    RewardAccumulateController::IsBoxOwed.Set(false);
     ClaimHandle();
 }
 
@@ -73,8 +74,11 @@ void RewardAccumulateElement::ClaimHandle() {
     boxController->OnOpenedReward();
 
     const RewardDatabase::Reward gift = RewardAccumulateController::RandomRewardValue();
-    const Action grant{this, [gift] { RewardDatabase::Claim(gift.item, gift.amount, Reason::RewardAccumulate, true); }};
-    PopupRewardBase::Setup()->Show({{gift.item, gift.amount, {}}}, grant, true, grant,
+    RewardAccumulateController::OweGift(gift);
+    const Action claim{this, [gift] { RewardAccumulateController::ClaimGift(gift); }};
+    const Action grantAgain{this,
+                            [gift] { RewardDatabase::Claim(gift.item, gift.amount, Reason::RewardAccumulate, true); }};
+    PopupRewardBase::Setup()->Show({{gift.item, gift.amount, {}}}, claim, true, grantAgain,
                                    ActionWatchVideo::RewardAccumulateX2);
     doneObj->SetActive(false);
 }

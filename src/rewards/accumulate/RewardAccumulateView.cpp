@@ -40,8 +40,9 @@ void RewardAccumulateView::KeepForNextWin() {
     isLeaving = true;
     // The bar may have filled in the moment between asking for a video and its reward.
     if (gifts && gifts->IsOpen()) {
+        const bool isOwed = IsBoxOwed();
         gifts->Close();
-        CurrentPercent.Set(kFull);
+        if (isOwed) CurrentPercent.Set(kFull);
     }
 }
 
@@ -52,6 +53,7 @@ void RewardAccumulateView::CheckCanClaimRewardAccumulate() {
     effectFullPercentReward->SetActive(true);
     CurrentPercent.Set(0);
     gifts = RewardAccumulateBox::Setup();
+    IsBoxOwed.Set(true);
     gifts->Show();
 }
 

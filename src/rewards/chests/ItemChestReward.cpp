@@ -1,7 +1,6 @@
 #include "rewards/chests/ItemChestReward.h"
 
 #include "core/app/DataContains.h"
-#include "core/tables/IconItemData.h"
 #include "core/util/Saturating.h"
 #include "core/widgets/Motions.h"
 #include "engine/animation/ClipPlayer.h"
@@ -32,17 +31,7 @@ void ItemChestReward::SetView(TypeItem type, int amount) {
     nameReward = type;
     sum = amount;
     txtSum->text = std::to_string(sum);
-    imgItem->sprite = Tables().iconItemData->GetIcon(type);
-    Object& icon = imgItem->GetObject();
-    if (!authoredIcon) authoredIcon = {icon.Size(), icon.Scale()};
-    if (type == TypeItem::Drone) {
-        imgItem->SetNativeSize();
-        icon.SetScale(0.5f);
-    } else {
-        // A drone shown here before must not shrink what comes after it.
-        icon.Resize(authoredIcon->size);
-        icon.SetScale(authoredIcon->scale);
-    }
+    icon.Show(*imgItem, type, 0.5f);
 }
 
 void ItemChestReward::ShowReward() {
@@ -54,23 +43,30 @@ void ItemChestReward::MakeX2() {
     sum = SaturatingMultiply(sum, 2);
 }
 
+void GrantChestItem(TypeItem type, int sum) {
+    switch (type) {
+        case TypeItem::Coin:
+        case TypeItem::Gem:
+        case TypeItem::Energy: RewardDatabase::Claim(type, sum, kChestReason, true); break;
+        case TypeItem::Stealthy:
+        case TypeItem::Drone:
+        case TypeItem::Crazy: Tables().boostData->Claim(type, sum, kChestReason); break;
+        default: break;
+    }
+}
+
 void ItemChestReward::MakeFlyReward() {
     const Vec2 from = Camera::WorldPointOf(GetObject());
     switch (nameReward) {
         case TypeItem::Coin:
         case TypeItem::Gem:
-        case TypeItem::Energy:
-            MoneyEffectController::Instance()->SpawnEffect_GoDestination(from, nameReward);
-            RewardDatabase::Claim(nameReward, sum, kChestReason, true);
-            break;
+        case TypeItem::Energy: MoneyEffectController::Instance()->SpawnEffect_GoDestination(from, nameReward); break;
         case TypeItem::Stealthy:
         case TypeItem::Drone:
-        case TypeItem::Crazy:
-            MoneyEffectController::Instance()->SpawnEffect_FlyUp(from, nameReward, sum);
-            Tables().boostData->Claim(nameReward, sum, kChestReason);
-            break;
+        case TypeItem::Crazy: MoneyEffectController::Instance()->SpawnEffect_FlyUp(from, nameReward, sum); break;
         default: break;
     }
+    GrantChestItem(nameReward, sum);
 }
 
 }  // namespace game

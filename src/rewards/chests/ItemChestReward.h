@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/types/Reason.h"
 #include "core/types/TypeItem.h"
+#include "core/widgets/ItemIcon.h"
 
 namespace engine {
 class ClipPlayer;
@@ -14,6 +15,9 @@ namespace game {
 
 /// Every chest is logged under this, whichever feature it came from.
 constexpr Reason kChestReason = Reason::DailyQuestReward;
+
+/// Grants a currency or a boost of Mission and Rescue. Anything else is ignored.
+void GrantChestItem(TypeItem type, int sum);
 
 /// The card of one thing that has come out of a chest.
 class ItemChestReward : public Component {
@@ -29,6 +33,9 @@ public:
     /// Grants a currency or a boost of Mission and Rescue, and shows that. Anything else is ignored.
     void MakeFlyReward();
 
+    TypeItem Item() const { return nameReward; }
+    int Sum() const { return sum; }
+
     bool canShow = false;
 
 private:
@@ -37,13 +44,7 @@ private:
     Ref<ClipPlayer> anim;
     TypeItem nameReward = TypeItem::Coin;
     int sum = 0;
-
-    struct IconLayout {
-        Vec2 size;
-        Vec2 scale;
-    };
-    /// The icon's size and scale as the card was made, before any drone.
-    std::optional<IconLayout> authoredIcon;
+    ItemIcon icon;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
+#include "core/data/StoredItems.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "rewards/chests/ItemChestReward.h"
@@ -11,7 +12,22 @@ namespace game {
 
 REGISTER_COMPONENT(OpenChestController);
 
+namespace {
+
+/// What the chest that is open holds.
+constexpr StoredItems kUnclaimed{"unclaimed_chest"};
+
+}  // namespace
+
 Ref<OpenChestController> OpenChestController::Setup() { return CreateAndActivate(instance, PathTemplates::OPEN_CHEST); }
+
+void OpenChestController::PayUnclaimed() {
+    const std::vector<ItemAmount> unclaimed = kUnclaimed();
+    if (unclaimed.empty()) return;
+    Log::Debug("The last run left a chest unclaimed, and it is granted now");
+    for (const auto& [item, sum] : unclaimed) GrantChestItem(item, sum);
+    kUnclaimed.Clear();
+}
 
 void OpenChestController::Bind(Fields& fields) {
     BaseBox::Bind(fields);
@@ -36,6 +52,7 @@ void OpenChestController::OpenChest(const std::vector<ChestReward>& rewards, int
         itemRewards[i]->SetEnable(true);
         itemRewards[i]->SetView(rewards[i].reward, rewards[i].value);
     }
+    KeepUnclaimed();
     StartRoutine(Reveal(effChests[curChestId]));
 }
 
@@ -99,6 +116,7 @@ void OpenChestController::Double() {
     for (const Ref<ItemChestReward>& slot : itemRewards) {
         if (slot->canShow) slot->MakeX2();
     }
+    KeepUnclaimed();
     btnX2->SetActive(false);
 }
 
@@ -113,6 +131,15 @@ void OpenChestController::Grant() {
     for (const Ref<ItemChestReward>& slot : itemRewards) {
         if (slot->canShow) slot->MakeFlyReward();
     }
+    kUnclaimed.Clear();
+}
+
+void OpenChestController::KeepUnclaimed() const {
+    std::vector<ItemAmount> held;
+    for (const Ref<ItemChestReward>& slot : itemRewards) {
+        if (slot->canShow) held.push_back({slot->Item(), slot->Sum()});
+    }
+    kUnclaimed.Set(held);
 }
 
 }  // namespace game

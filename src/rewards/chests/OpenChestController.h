@@ -15,6 +15,8 @@ class ItemChestReward;
 class OpenChestController : public ShrinkingBox {
 public:
     static Ref<OpenChestController> Setup();
+    /// At start-up: grants the chest that the last run opened and did not claim.
+    static void PayUnclaimed();
 
     void Bind(Fields& fields) override;
 
@@ -38,6 +40,8 @@ private:
     Routine Reveal(Ref<Skeleton> chest);
     void Double();
     void HideButtons();
+    /// Stores what the cards in use hold, to be paid at the next start should this run end before the claim.
+    void KeepUnclaimed() const;
     /// Does nothing unless a chest is still unclaimed.
     void Grant();
 

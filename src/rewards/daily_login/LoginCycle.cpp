@@ -4,7 +4,9 @@
 #include "core/data/DataManager.h"
 #include "core/time/Steadwick.h"
 #include "core/time/TimeManager.h"
+#include "rewards/chests/ItemChestReward.h"
 #include "rewards/daily_login/NewDailyLoginDataBase.h"
+#include "rewards/grant/RewardDatabase.h"
 
 namespace game::LoginCycle {
 
@@ -34,6 +36,13 @@ std::vector<ChestReward> TakeChest(int week) {
     for (const auto& pick : Tables().newDailyLoginDatabase->GetRewards(week)) rows.push_back({pick.item, pick.value});
     DataManager::DailyLoginSumChestOpened.Set(ChestsOpened() + 1);
     return rows;
+}
+
+void KeepWhatIsOwed() {
+    if (Claims() < kDays || ChestsOpened() >= kWeeks) return;
+    Log::Debug("The last chest of the login calendar is granted unopened");
+    for (const ChestReward& row : TakeChest(kWeeks - 1))
+        RewardDatabase::Claim(row.reward, row.value, kChestReason, true);
 }
 
 }  // namespace game::LoginCycle

@@ -23,5 +23,8 @@ void RenewIfComplete();
 void CountClaim();
 /// Counts a chest as opened, and draws what is in it.
 std::vector<ChestReward> TakeChest(int week);
+/// Grants the last chest of a complete cycle that has not been opened, as the next claim would start another cycle
+/// without it. At start-up, when the last run ended before it opened, and as the calendar closes.
+void KeepWhatIsOwed();
 
 }  // namespace game::LoginCycle

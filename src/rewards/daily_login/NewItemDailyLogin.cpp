@@ -32,26 +32,43 @@ void NewItemDailyLogin::SetRewards(std::vector<NewDailyLoginDataBase::Reward> ro
 }
 
 void NewItemDailyLogin::SetView(DailyLoginStatus status) {
+    view = status;
+    // A doubled day is claimed as its numbers begin to count up: they are seen to the end before the day looks claimed.
+    if (!IsCountingUp()) ShowView();
+}
+
+void NewItemDailyLogin::ShowView() {
     const NewDailyLoginDataBase& table = *Tables().newDailyLoginDatabase;
-    switch (status) {
+    switch (view) {
         case DailyLoginStatus::CLAIMED: imgBg->sprite = table.bgItemClaimed; break;
         case DailyLoginStatus::READY: imgBg->sprite = table.bgItemAvaiable; break;
         case DailyLoginStatus::WAIT: imgBg->sprite = table.bgItemNormal; break;
     }
-    const bool isClaimed = status == DailyLoginStatus::CLAIMED;
+    const bool isClaimed = view == DailyLoginStatus::CLAIMED;
     cvsGroup->alpha = isClaimed ? 0.5f : 1;
     sticker->SetActive(isClaimed);
     HideSumValueText(!isClaimed);
 }
 
 void NewItemDailyLogin::SetX2View() {
-    for (std::size_t i = 0; i < rewards.size(); ++i) StartRoutine(TickUpToDouble(txtSumReward[i], rewards[i].value));
+    countUps.clear();
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        countUps.push_back(StartRoutine(TickUpToDouble(txtSumReward[i], rewards[i].value)));
+    }
+    StartRoutine(ShowViewAfterCountUp());
 }
 
 void NewItemDailyLogin::SetTextHeader(int day) { txtDay->text = Localization::Format("s_Day", day); }
 
 void NewItemDailyLogin::HideSumValueText(bool isVisible) {
     for (const Ref<Text>& amount : txtSumReward) amount->SetActive(isVisible);
+}
+
+bool NewItemDailyLogin::IsCountingUp() const { return std::ranges::any_of(countUps, &RoutineHandle::IsRunning); }
+
+Routine NewItemDailyLogin::ShowViewAfterCountUp() {
+    co_await Until([this] { return !IsCountingUp(); });
+    ShowView();
 }
 
 }  // namespace game

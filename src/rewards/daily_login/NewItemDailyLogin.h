@@ -27,6 +27,10 @@ public:
     void HideSumValueText(bool isVisible);
 
 private:
+    bool IsCountingUp() const;
+    void ShowView();
+    Routine ShowViewAfterCountUp();
+
     Ref<Image> imgBg;
     Ref<Image> sticker;
     Ref<CanvasGroup> cvsGroup;
@@ -34,6 +38,8 @@ private:
     std::vector<Ref<Image>> imgReward;
     std::vector<Ref<Text>> txtSumReward;
     std::vector<NewDailyLoginDataBase::Reward> rewards;
+    DailyLoginStatus view = DailyLoginStatus::WAIT;
+    std::vector<RoutineHandle> countUps;
 };
 
 }  // namespace game

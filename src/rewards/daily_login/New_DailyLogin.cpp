@@ -13,7 +13,6 @@
 #include "engine/ui/Slider.h"
 #include "home/menu/ButtonGroupMove.h"
 #include "home/screen/HomeController.h"
-#include "rewards/chests/ItemChestReward.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/daily_login/NewItemDailyLogin.h"
 #include "rewards/effects/MoneyEffectController.h"
@@ -81,10 +80,7 @@ void New_DailyLogin::OnStart() {
 
 void New_DailyLogin::OnDeactivate() {
     // An earlier chest waits for the next claim, but the last would be forgotten with its cycle.
-    if (sumAvailableChest == kWeeks && CanOpenChest()) {
-        for (const ChestReward& row : TakeChest(kWeeks - 1))
-            RewardDatabase::Claim(row.reward, row.value, kChestReason, true);
-    }
+    KeepWhatIsOwed();
     isCLosing = false;
     BaseBox::OnDeactivate();
 }

@@ -8,6 +8,7 @@
 #include "core/app/PathTemplates.h"
 #include "core/audio/MusicManager.h"
 #include "core/data/DataManager.h"
+#include "core/data/StoredItems.h"
 #include "core/text/Localization.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,9 @@ constexpr Remote<float> kCollectDelay{"time_show_button_collect_win_popup", 4.5f
 constexpr float kLongestCollectDelay = 60;
 constexpr int kKeysForPrizeBox = 3;
 
+/// What was picked up in the level.
+constexpr StoredItems kOwedPickups{"owed_pickups_EndGame"};
+
 bool IsTutorial() { return GameController::Instance()->isTutorial; }
 
 /// The remote delay, kept to what can be waited out.
@@ -59,6 +63,21 @@ Ref<EndGameBox> EndGameBox::Setup() {
     if (CreateOnce(instance, PathTemplates::END_GAME_BOX)) instance->Init();
     if (instance) instance->SetActive(true);
     return instance;
+}
+
+void EndGameBox::KeepWhatIsOwed() {
+    if (const std::optional<LevelPayout> owed = LevelPayout::Owed()) {
+        Log::Debug("The last run left the reward of a level unpaid, and it is paid now");
+        owed->Pay();
+    }
+    const std::vector<ItemAmount> owedPickups = kOwedPickups();
+    if (owedPickups.empty()) return;
+    Log::Debug("The last run left the pickups of a level unstored, and they are stored now");
+    for (const auto& [item, sum] : owedPickups) {
+        PrizeBoxController::CollectKeys(item, sum);
+        DailyQuestController::CollectItem(item, sum);
+    }
+    kOwedPickups.Clear();
 }
 
 void EndGameBox::Bind(Fields& fields) {
@@ -90,7 +109,7 @@ void EndGameBox::Init() {
 
 void EndGameBox::OnStart() {
     BaseBox::OnStart();
-    MusicManager::Instance()->PlayWinSound();
+    PlaySfx(&MusicManager::sfxWin);
     ShowBtnCollectNow();
     if (IsTutorial()) {
         OpenForTutorial();
@@ -104,6 +123,7 @@ void EndGameBox::OnStart() {
         case GameMode::Rescue: OpenForRescue(); break;
         case GameMode::Endless: OpenForEndless(); break;
     }
+    if (!isPaid) OweWhatItHolds();
 }
 
 void EndGameBox::OnDeactivate() {
@@ -173,11 +193,20 @@ void EndGameBox::ShowResults() {
     rewardViewController->InitState(payout.rows, true);
 }
 
+void EndGameBox::OweWhatItHolds() const {
+    payout.Owe();
+    std::vector<ItemAmount> owedPickups;
+    for (const auto& [item, sum] : pickups) owedPickups.push_back({item, sum});
+    kOwedPickups.Set(owedPickups);
+}
+
 void EndGameBox::StorePickups() {
+    if (pickups.empty()) return;
     for (const auto& [item, sum] : std::exchange(pickups, {})) {
         PrizeBoxController::CollectKeys(item, sum);
         DailyQuestController::CollectItem(item, sum);
     }
+    kOwedPickups.Clear();
 }
 
 Routine EndGameBox::PopKeys() {
@@ -197,6 +226,7 @@ void EndGameBox::ActionReward() {
     PlaySfx(&MusicManager::sfxGetCoin);
     RunOnce(OnAppearDone);
     payout = payout.Doubled();
+    payout.Owe();
     rewardViewController->InitState(payout.rows, false);
     videoBtn->SetActive(false);
     HideCollectBar();

@@ -26,6 +26,8 @@ public:
 
     /// Must come before the stored level is advanced.
     static Ref<EndGameBox> Setup();
+    /// At start-up: pays the reward and stores the pickups that the last run's box had not, when it ended before.
+    static void KeepWhatIsOwed();
 
     void Bind(Fields& fields) override;
 
@@ -45,6 +47,8 @@ private:
     void HideCollectBar();
 
     void ShowResults();
+    /// The reward and the pickups are owed from the frame in which the level is counted as won until they are stored.
+    void OweWhatItHolds() const;
     void StorePickups();
     Routine PopKeys();
 

@@ -1,5 +1,11 @@
 #include "rewards/end_game/LevelPayout.h"
 
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include <fmt/core.h>
+
 #include "core/app/DataContains.h"
 #include "core/data/DataManager.h"
 #include "core/util/Saturating.h"
@@ -13,6 +19,9 @@ namespace {
 constexpr Remote<int> kRescueCoins{"num_coin_reward_hostage", 100};
 constexpr Remote<int> kEndlessCoins{"coin_default_reward_enless", 150};
 constexpr RemoteDivisor<int> kEndlessLevelsPerRaise{"level_pass_add_coin_enless", 10};
+
+/// The mode, 1 when doubled, then the type and amount of each row, as numbers with a space between them.
+constexpr Stored<std::string> kOwed{"owed_payout_EndGame", "", kFlushed};
 
 GiftRewardShow Row(TypeItem type, int amount) { return {type, amount, {}}; }
 
@@ -44,7 +53,34 @@ LevelPayout LevelPayout::Doubled() const {
     return doubled;
 }
 
+void LevelPayout::Owe() const {
+    std::string owed = fmt::format("{} {}", static_cast<int>(mode), isDoubled ? 1 : 0);
+    for (const GiftRewardShow& row : rows) {
+        if (row.amount > 0) owed += fmt::format(" {} {}", static_cast<int>(row.type), row.amount);
+    }
+    kOwed.Set(owed);
+}
+
+std::optional<LevelPayout> LevelPayout::Owed() {
+    std::istringstream owed(kOwed());
+    int mode = 0;
+    int isDoubled = 0;
+    if (!(owed >> mode >> isDoubled) || mode < 0 || mode > static_cast<int>(GameMode::Rescue)) return std::nullopt;
+    LevelPayout payout{static_cast<GameMode>(mode), {}, isDoubled == 1};
+    // Only what a box pays: anything else in there was not written by one.
+    constexpr std::array kPaid{TypeItem::Coin, TypeItem::Gem, TypeItem::GreenKnife, TypeItem::RescueGirl};
+    int type = 0;
+    int amount = 0;
+    while (owed >> type >> amount) {
+        if (amount > 0 && std::ranges::count(kPaid, static_cast<TypeItem>(type)) > 0)
+            payout.rows.push_back(Row(static_cast<TypeItem>(type), amount));
+    }
+    if (payout.rows.empty()) return std::nullopt;
+    return payout;
+}
+
 void LevelPayout::Pay() const {
+    kOwed.Set("");
     const Reason reason = mode == GameMode::Endless && !isDoubled ? Reason::RewardEndGameEnless : Reason::RewardEndGame;
     for (const GiftRewardShow& row : rows) {
         if (row.type == TypeItem::RescueGirl) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/types/GameMode.h"
@@ -16,7 +17,12 @@ struct LevelPayout {
     /// The same after a video.
     LevelPayout Doubled() const;
 
+    /// Stored as owed, to be paid at the next start should the game end before `Pay`.
+    void Owe() const;
+    /// Pays, and forgets what was owed, in the same frame.
     void Pay() const;
+    /// What a box had worked out and not paid when the last run ended, if anything.
+    static std::optional<LevelPayout> Owed();
 
     GameMode mode = GameMode::Mission;
     std::vector<GiftRewardShow> rows;

@@ -20,6 +20,7 @@
 #include "home/characters/CharacterStage.h"
 #include "home/characters/DataPlayer.h"
 #include "home/shop/InappBox.h"
+#include "rewards/chests/ItemChestReward.h"
 #include "rewards/chests/OpenChestController.h"
 #include "rewards/effects/MoneyEffectController.h"
 #include "rewards/lucky_spin/ItemSpin.h"
@@ -46,6 +47,14 @@ const DataPlayerModle& WheelCharacter() { return *Tables().dataPlayer->GetPlayer
 Ref<LuckySpin> LuckySpin::Setup() { return CreateAndActivate(instance, PathTemplates::LUCKY_SPIN); }
 
 bool LuckySpin::UnlockNewCharacter() { return WheelCharacter().IsOwned(); }
+
+void LuckySpin::KeepWhatIsOwed() {
+    if (DataManager::LuckySpinAccumulationSpin() < kSpinsPerChest()) return;
+    Log::Debug("The last run ended before the wheel's chest opened, and it is granted now");
+    const Reward& row = Prizes().PickRandomRewardChest();
+    DataManager::LuckySpinAccumulationSpin.Set(0);
+    GrantChestItem(row.item, row.amount);
+}
 
 void LuckySpin::Bind(Fields& fields) {
     BaseBox::Bind(fields);
@@ -224,10 +233,11 @@ void LuckySpin::ClaimFinish() {
 void LuckySpin::OpenChest() {
     const auto startOver = [this] {
         SetVisibleGroupButtons(true);
-        DataManager::LuckySpinAccumulationSpin.Set(0);
         UpdateAccumulation();
     };
     const Reward& row = Prizes().PickRandomRewardChest();
+    // Spent as the chest is stored, so that a chest that a crash leaves unclaimed is paid once, at the next start.
+    DataManager::LuckySpinAccumulationSpin.Set(0);
     OpenChestController::Setup()->OpenChest({{row.item, row.amount, row.weight}}, 0, {this, startOver});
 }
 

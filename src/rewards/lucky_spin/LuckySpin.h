@@ -22,6 +22,9 @@ public:
 
     /// Whether the wheel's character is owned.
     static bool UnlockNewCharacter();
+    /// At start-up: grants the chest of a full count that the last run had not opened, since the next spin would
+    /// otherwise count on from there.
+    static void KeepWhatIsOwed();
 
     void Bind(Fields& fields) override;
 

@@ -4,7 +4,6 @@
 #include "core/app/PathTemplates.h"
 #include "core/events/EventDispatcher.h"
 #include "core/text/Localization.h"
-#include "core/time/Steadwick.h"
 #include "core/time/TimeManager.h"
 #include "core/widgets/Motions.h"
 #include "engine/ui/Button.h"
@@ -58,8 +57,8 @@ void OnlineRewardBox::OnCreate() {
 void OnlineRewardBox::OnFrame() {
     if (!isClaimOverInDay) return;
     resetTxt->SetActive(true);
-    resetTxt->text =
-        Localization::Format("s_ResetIn2", TimeManager::ShowTime(TimeManager::TimeLeftPassTheDay(Steadwick::Now())));
+    // The chain starts again at the device's midnight, which is not the trusted clock's.
+    resetTxt->text = Localization::Format("s_ResetIn2", TimeManager::ShowTime(controller->SecondsToReset()));
 }
 
 void OnlineRewardBox::ActionDoOff() {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Stored<int> kStep{StringHelper::CURRENT_ID_REWARD_ONLINE};
 constexpr StoredDateText kStartDay{StringHelper::TIME_START_REWARD};
+constexpr Stored<int> kOwedItem{"owed_item_OnlineReward", -1};
+constexpr Stored<int> kOwedAmount{"owed_amount_OnlineReward", 0, kFlushed};
 
 const OnlineRewardData& Chain() { return *Tables().onlineRewardData; }
 
@@ -31,6 +33,24 @@ double SecondsToMidnight() {
 int OnlineRewardController::CurrentReward() { return std::clamp(kStep(), 0, Chain().GetNumReward()); }
 
 bool OnlineRewardController::isClaimOverInDay() { return CurrentReward() == Chain().GetNumReward(); }
+
+void OnlineRewardController::KeepWhatIsOwed() {
+    const int item = kOwedItem();
+    if (item < 0 || item > static_cast<int>(TypeItem::RescueGirl) || kOwedAmount() <= 0) return;
+    Log::Debug("The last run left a step of the online reward unpaid, and it is paid now");
+    ClaimStep(static_cast<TypeItem>(item), kOwedAmount());
+}
+
+void OnlineRewardController::OweStep(TypeItem item, int amount) {
+    kOwedItem.Set(static_cast<int>(item));
+    kOwedAmount.Set(amount);
+}
+
+void OnlineRewardController::ClaimStep(TypeItem item, int amount) {
+    RewardDatabase::Claim(item, amount, Reason::OnlineReward, true);
+    kOwedItem.Set(-1);
+    kOwedAmount.Set(0);
+}
 
 void OnlineRewardController::Bind(Fields& fields) { fields.LinkOwn(view); }
 
@@ -48,11 +68,14 @@ void OnlineRewardController::ClaimReward() {
     GameController::TimeOnlineReward.Set(0);
 
     const OnlineRewardModleData& step = Chain().GetDataReward(CurrentReward());
-    const auto grant = [step] {
+    const auto claim = [step] { ClaimStep(step.typeItemReward, step.valueReward); };
+    const auto grantAgain = [step] {
         RewardDatabase::Claim(step.typeItemReward, step.valueReward, Reason::OnlineReward, true);
     };
-    PopupRewardBase::Setup()->Show({{.type = step.typeItemReward, .amount = step.valueReward}}, {this, grant}, true,
-                                   {this, grant}, ActionWatchVideo::OnlineReward);
+    PopupRewardBase::Setup()->Show({{.type = step.typeItemReward, .amount = step.valueReward}}, {this, claim}, true,
+                                   {this, grantAgain}, ActionWatchVideo::OnlineReward);
+    // After the popup has handed over whatever it still held, and with the step that this pays for.
+    OweStep(step.typeItemReward, step.valueReward);
 
     if (HasDayPassed()) return ResetChain();
     kStep.Set(CurrentReward() + 1);

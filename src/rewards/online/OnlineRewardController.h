@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/time/DateTime.h"
+#include "core/types/TypeItem.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
     /// From 0 to the number of steps, whatever is stored.
     static int CurrentReward();
     static bool isClaimOverInDay();
+    /// At start-up: pays the step that the last run claimed and did not hand over.
+    static void KeepWhatIsOwed();
 
     void Bind(Fields& fields) override;
 
@@ -25,6 +28,8 @@ public:
     StateOnlineReward State() const { return state; }
     /// Of play, until the current step can be claimed.
     int SecondsLeft() const;
+    /// Until the chain starts again, at the device's midnight.
+    std::int64_t SecondsToReset() const { return std::max<std::int64_t>(0, static_cast<std::int64_t>(timeLeftTheDay)); }
 
     /// The chain has started again.
     Signal<> onReset;
@@ -34,6 +39,10 @@ protected:
     void OnAppPause(bool paused) override;
 
 private:
+    /// A claimed step is owed until the reward popup hands it over, so that a crash cannot lose it.
+    static void OweStep(TypeItem item, int amount);
+    static void ClaimStep(TypeItem item, int amount);
+
     bool HasDayPassed() const;
     void CatchUpWithClock();
     void ResetChain();

@@ -86,9 +86,8 @@ bool PrizeBoxController::HasClosedBox() const {
 
 Routine PrizeBoxController::UpdateView(bool now) {
     if (!now) co_await Seconds(0.2f);
-    if (numViewAds == 0) {
-        for (int k = 0; k < std::ssize(keys); ++k) keys[k]->SetActive(k < curNumKeys);
-    }
+    // A key from a video is held like any other, and shown like one.
+    for (int k = 0; k < std::ssize(keys); ++k) keys[k]->SetActive(k < curNumKeys);
     if (!now) co_await Seconds(0.2f);
 
     offer.Stop();

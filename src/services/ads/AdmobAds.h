@@ -35,7 +35,8 @@ public:
 
     /// Asks for a video, from whichever network has one, or else for an interstitial in its place. The player is told
     /// when there is none. `actionReward` runs at most once, and may do so before this returns, even after
-    /// `actionNotLoadedVideo`. `actionClose` runs only when a video of the primary network closes, paid or not.
+    /// `actionNotLoadedVideo`, and what it stores is saved with that frame. `actionClose` runs only when a video of the
+    /// primary network closes, paid or not.
     void ShowVideoReward(const Action& actionReward, const Action& actionNotLoadedVideo, const Action& actionClose,
                          ActionWatchVideo actionType);
     /// Whether the primary network has a video.

@@ -23,8 +23,13 @@ void Apologize(std::string_view key) {
 
 }  // namespace
 
-void AdmobAds::ShowVideoReward(const Action& actionReward, const Action& actionNotLoadedVideo,
-                               const Action& actionClose, ActionWatchVideo actionType) {
+void AdmobAds::ShowVideoReward(const Action& rewarded, const Action& actionNotLoadedVideo, const Action& actionClose,
+                               ActionWatchVideo actionType) {
+    // What a video pays is saved with the frame in which it pays, whether or not the feature's own values ask for it.
+    const Action actionReward{this, [rewarded] {
+                                  rewarded();
+                                  Host().prefs.Flush();
+                              }};
     if (!Host().device.IsReachable() || amountVideoRewardClick() >= GameController::Instance()->capingVideoReward) {
         return Apologize("s_NoConnect");
     }

@@ -93,3 +93,18 @@ TEST(ConfirmBox, RunsOnlyTheLatestMessagesAction) {
     EXPECT_EQ(answers, "y");
     EXPECT_THAT(game.Popups(), ElementsAre());
 }
+
+TEST(ConfirmBox, ANoticeReadsAsTheTemplateLabelsItWhateverAQuestionWroteBefore) {
+    BareGame game;
+    using Notice = void (ConfirmBox::*)(std::string_view, std::string_view, const Action&);
+    for (const Notice notice : {&ConfirmBox::AddMessageYes, &ConfirmBox::AddMessageYesHasCloseBtn}) {
+        ConfirmBox::Setup()->AddMessageYesNo("Quit?", "Really", {}, {}, "No", "Yes");
+        game.Until("ConfirmBox");
+        game.Tap("yesBtn");
+
+        ((*ConfirmBox::Setup()).*notice)("Notice", "Later", {});
+        game.Until("ConfirmBox");
+        EXPECT_THAT(game.Texts(), testing::AllOf(testing::Contains("OK"), testing::Not(testing::Contains("No"))));
+        game.Tap("yesBtn");
+    }
+}

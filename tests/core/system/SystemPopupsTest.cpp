@@ -69,9 +69,16 @@ TEST(RateBox, HintsOnceAndLeadsALowRatingToTheFeedbackBox) {
     TestGame game{{.save = kAtHome, .remote = {{"on_off_feed_back_popup", "true"}, {"on_off_tut_rate", "true"}}}};
     game.Until("MainHome");
     RateRule::Rate();
-    game.Wait(3);
+    game.Until("RateBox");
+    game.Tap("star2");
+    const Object& hint = *Scene::Instance().Root().Find("startTut");
+    EXPECT_FALSE(hint.IsActive());
+    EXPECT_EQ(Stored<int>{"is_tut_rate_box_5"}(), 0) << "the hint counts as seen once its two rounds are over";
+    game.Wait(1.5);
+    EXPECT_FALSE(hint.IsActive());
+    game.Wait(1.5);
     EXPECT_EQ(Stored<int>{"is_tut_rate_box_5"}(), 1);
-    GiveStars(game, 2);
+    game.Tap("rateBtn");
     game.Until("FeedbackBox");
     Scene::Instance().Find<TextInput>()->SetValue("More dogs");
     game.Tap("feedbackBtn");

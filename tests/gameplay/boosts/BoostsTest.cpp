@@ -1,5 +1,8 @@
 #include "core/data/DataManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gameplay/boosts/DroneController.h"
 #include "gameplay/boosts/ItemPlayerCountDown.h"
 #include "gameplay/display/GameUI.h"
@@ -26,6 +29,14 @@ GameSetup WithBoxes(Save save) {
 }
 
 const BoostsItem& Boost(TypeItem type) { return *GameController::Instance()->boostsData->GetItemPlayer(type); }
+
+/// The count on the slot at that position of the box of that tag.
+std::string SlotCount(std::string_view box, std::size_t position) {
+    Object& slots = *Scene::Instance().FindByTag(box)->Find("itemBoosts");
+    return slots.Child(position).Find("txtNum")->Get<Text>()->text;
+}
+
+bool ShowsPlayHand(std::string_view box) { return Scene::Instance().FindByTag(box)->Find("handTutPlay")->IsActive(); }
 
 std::ptrdiff_t ShownCountdowns() {
     return std::ranges::count_if(Scene::Instance().FindAll<ItemPlayerCountDown>(),
@@ -64,6 +75,25 @@ TEST(Boosts, EquippedOnesAreUsedUpAndActForTheirTime) {
     EXPECT_FALSE(Boost(TypeItem::Stealthy).IsUse());
     EXPECT_EQ(Boost(TypeItem::Stealthy).Num(), 0);
     EXPECT_EQ(Boost(TypeItem::Crazy).Num(), 0);
+}
+
+TEST(Boosts, TheDroneCountdownShowsItsIconAtSevenTenthsOfItsSizeAndLeavesTheIconAsItWas) {
+    YardGame game;
+    const Object* scene = &game.Enter(GameMode::Mission).GetObject();
+    while (scene->Parent()) scene = scene->Parent();
+    // Found whether or not the level has put its countdowns away yet.
+    ItemPlayerCountDown& countdown = *scene->GetInChildren<ItemPlayerCountDown>();
+    const Object& icon = *countdown.GetObject().Find("icon");
+    const auto layout = [&](TypeItem type) {
+        countdown.Init(type, 3);
+        return std::pair{icon.Size(), icon.Scale()};
+    };
+    const auto authored = layout(TypeItem::Stealthy);
+    const auto drone = layout(TypeItem::Drone);
+    EXPECT_EQ(drone.first, icon.Get<Image>()->sprite->size * Canvas::ArtScaleOf(icon));
+    EXPECT_EQ(drone.second, Vec2(0.7f));
+    EXPECT_NE(drone.first, authored.first);
+    EXPECT_EQ(layout(TypeItem::Crazy), authored);
 }
 
 TEST(Boosts, TheDroneKillsAllInRangeWithOneVolleyUntilItLeaves) {
@@ -123,6 +153,7 @@ TEST(Boosts, AnEmptySlotLeadsToTheShopWhoseOffersEquipIt) {
         game.Tap("closeBtn");
         EXPECT_EQ(Boost(TypeItem::Drone).Num(), bought);
         EXPECT_TRUE(Boost(TypeItem::Drone).IsUse());
+        EXPECT_EQ(SlotCount("box_boost", 1), std::to_string(bought - 1)) << button;
         EXPECT_EQ(DataManager::Gem(), gemsLeft);
         EXPECT_TRUE(scene.gameScene->IsActive());
     }
@@ -156,6 +187,24 @@ TEST(Boosts, EndlessOffersThemBeforeEveryOtherLevelAndEndsThemWithIt) {
     EXPECT_EQ(ShownCountdowns(), 0);
     EXPECT_THAT(game.Popups(), IsEmpty());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Boosts, OneGivenForAVideoInEndlessIsEquippedOnce) {
+    for (const auto& [step, next] : {std::pair{0, 1}, {3, 5}}) {
+        YardGame game{WithBoxes({{"IS_TUT_BOOT", step}, {"BOOSTS_ITEM_Healty", 0}})};
+        game.Enter(GameMode::Endless);
+        for (int level = 1; level <= 2; ++level) {
+            game.Wait(1);
+            KillGuards();
+            game.Wait(2);
+        }
+        game.Until("BootsEnlessBox");
+        game.Tap("addVideoBtn");
+        game.FinishAd();
+        game.Until("PopupRewardBase");
+        EXPECT_EQ(kTutorialStep(), next) << "from " << step;
+        EXPECT_TRUE(ShowsPlayHand("box_boost_enless")) << "from " << step;
+    }
 }
 
 TEST(Boosts, ThoseRunningAtADeathStayOnAfterTheRevive) {

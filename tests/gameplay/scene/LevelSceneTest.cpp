@@ -15,6 +15,7 @@
 #include "gameplay/pickups/ItemDiamond.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/scene/GamePlayController.h"
+#include "rewards/quests/QuestDatabase.h"
 #include "support/LogCapture.h"
 #include "support/YardGame.h"
 
@@ -23,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -63,6 +65,29 @@ TEST(LevelScene, AWinBeatsADeathHoweverLateItComes) {
             EXPECT_THAT(game.Popups(), testing::Not(Contains("ReplayBox"))) << delay;
         }
         EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox")) << delay;
+        EXPECT_EQ(DataManager::NumPlayerDiedInLevel(), 0) << delay;
+    }
+}
+
+// Guards who are still up in Rescue keep shooting, and a bullet or a blast may come late in Mission.
+TEST(LevelScene, AWonLevelCostsThePlayerNothingMore) {
+    for (const GameMode mode : {GameMode::Mission, GameMode::Rescue}) {
+        for (const double delay : {0.0, 1.0, 3.0}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", EnumName(mode), delay));
+            YardGame game;
+            GamePlayController& scene = game.Enter(mode);
+            if (mode == GameMode::Rescue) {
+                for (const auto& hostage : std::vector(scene.listHostages)) hostage->WasRescued();
+            } else {
+                KillGuards();
+            }
+            game.Wait(delay);
+            KillPlayer();
+            game.Wait(4);
+            EXPECT_FALSE(scene.playerController->isDie);
+            EXPECT_EQ(DataManager::NumPlayerDiedInLevel(), 0);
+            EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
+        }
     }
 }
 
@@ -113,11 +138,13 @@ TEST(LevelScene, WhatCannotBeLoadedIsNamedAndLeadsHome) {
     }
 }
 
-TEST(LevelScene, TheBackKeyContinuesFromThePauseBox) {
+TEST(LevelScene, OutsideARunTheExitOfThePauseBoxIsDimmedAndTheBackKeyContinues) {
     YardGame game;
     game.Enter(GameMode::Mission);
     game.Tap("pauseBtn");
     game.Until("PauseBox");
+    EXPECT_TRUE(game.Shows("End run"));
+    EXPECT_THAT(game.Buttons(), Not(Contains("exitBtn")));
     EXPECT_EQ(Time::Scale(), 0);
     game.Back();
     EXPECT_EQ(Time::Scale(), 1);
@@ -201,6 +228,18 @@ TEST(Endless, ChainsLevelsAndEarnsItsTiers) {
     }
 }
 
+TEST(Endless, TheResetButtonStartsTheRunOver) {
+    YardGame game;
+    game.Enter(GameMode::Endless);
+    KillGuards();
+    game.Wait(2.5);
+    ASSERT_EQ(*ProgessRewardEnless::currentPassTotal, 1);
+    game.Tap("resetBtn");
+    game.Wait(3);
+    EXPECT_EQ(*ProgessRewardEnless::currentPassTotal, 0);
+    EXPECT_TRUE(game.Shows("2/2"));
+}
+
 TEST(Endless, AClearedLevelRevivesThePlayerWhoDiedInIt) {
     for (const double delay : {-1.2, -0.3, 0.5, 1.5, 3.0}) {
         YardGame game;
@@ -230,6 +269,22 @@ TEST(Endless, LeavingStopsALevelChangeOrADeathUnderWay) {
         EXPECT_THAT(scene.listEnemies, IsEmpty()) << delay;
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST(Endless, LeavingTheRunKillsNobody) {
+    const int killQuest = static_cast<int>(QuestEnum::Kill_X_Enemy);
+    YardGame game{{.save = {{"QUEST_CURRENT_0", killQuest}, {fmt::format("QUEST_REQUIREMENT_{}", killQuest), 9}}}};
+    GamePlayController& scene = game.Enter(GameMode::Endless);
+    scene.listEnemies.front()->WasKilled();
+    game.Wait(1);
+    game.Tap("pauseBtn");
+    game.Tap("exitBtn");
+    KillPlayer();
+    game.Wait(3);
+    EXPECT_EQ(Tables().questDatabase->GetQuestByType(QuestEnum::Kill_X_Enemy)->Progress(), 1);
+    EXPECT_EQ(scene.itemsPlayerEat[TypeItem::Coin], CoinsPerGuard());
+    EXPECT_EQ(DataManager::NumPlayerDiedInLevel(), 0);
+    EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
 }
 
 TEST(Rescue, IsWonByStayingWithEveryHostageWhateverTheGuardsDo) {

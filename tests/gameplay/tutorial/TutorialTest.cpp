@@ -1,5 +1,6 @@
 #include "core/app/GameController.h"
 #include "core/data/DataManager.h"
+#include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "gameplay/tutorial/Tutorial.h"
@@ -42,6 +43,13 @@ TEST(Tutorial, AnswersOnlyTapsNearTheTarget) {
     game.TapWorld(target + Vec2{0.77f, 0});
     game.Wait(3);
     EXPECT_NE(Awaited(), target);
+}
+
+TEST(Tutorial, AKillSoundsTheStab) {
+    BareGame game;
+    PlayToTheLastKill(game);
+    EXPECT_THAT(Mixer::Instance().Audible(),
+                testing::AllOf(testing::Contains("sfxAtk2"), testing::Not(testing::Contains("sfxAtk1"))));
 }
 
 TEST(Tutorial, EveryEndLeadsToLevelOneAndOnlySkippingCostsEnergy) {

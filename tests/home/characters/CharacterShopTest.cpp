@@ -80,6 +80,28 @@ TEST(CharacterShop, GreenKnivesBuyTheNextCharacterOnce) {
     game.ExpectToPlayAs(14);
 }
 
+TEST(CharacterShop, TheCoinHandIsShownOnceAndOnTheCoinPage) {
+    for (const bool isTabTapped : {false, true}) {
+        SCOPED_TRACE(isTabTapped);
+        TestGame game{{.save = AtHome({{"COIN", 9000}})}};
+        const auto isHandShown = [] {
+            return Scene::Instance().Find<UpgradePlayerBox>()->GetObject().Find("handTutUnlockPlayerCoin")->IsActive();
+        };
+        const auto reopen = [&] {
+            game.Tap("closeBtn");
+            game.Tap("btUpgradePlayer");
+            game.Until("UpgradePlayerBox");
+        };
+        game.Until("MainHome");
+        UpgradePlayerBox::Setup()->Show(TypeShopPlayer::KnifeGreen);
+        game.Until("UpgradePlayerBox");
+        isTabTapped ? game.Tap("coinHeroesTab") : reopen();
+        EXPECT_TRUE(isHandShown());
+        reopen();
+        EXPECT_FALSE(isHandShown());
+    }
+}
+
 TEST(CharacterShop, TheThirdVideoThatIsWatchedToItsEndUnlocksItsCharacter) {
     ShopGame game{{}};
     game.Tap("videoHeroesTab");

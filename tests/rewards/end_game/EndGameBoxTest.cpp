@@ -1,8 +1,12 @@
 #include "core/app/DataContains.h"
+#include "engine/audio/Mixer.h"
+#include "gameplay/display/ProgessRewardEnless.h"
+#include "gameplay/hostages/HostageController.h"
 #include "home/characters/DataPlayer.h"
 #include "rewards/QuietLevel.h"
 #include "rewards/accumulate/RewardAccumulateController.h"
 #include "rewards/end_game/LevelPayout.h"
+#include "rewards/prize_box/PrizeBoxController.h"
 #include "support/PlaysAs.h"
 
 using namespace game;
@@ -35,6 +39,13 @@ void EnterPrizeBox(QuietLevel& game) {
 
 void OpenPrize(QuietLevel& game, int number) { game.Tap(fmt::format("listBox#{}", number)); }
 
+/// The key icons that are lit.
+int KeysShown() {
+    Object& box = Scene::Instance().Find<PrizeBoxController>()->GetObject();
+    return std::ranges::count_if(std::array{"key1", "key2", "key3"},
+                                 [&](const char* key) { return box.Find(key)->IsActive(); });
+}
+
 }  // namespace
 
 TEST(EndGameBox, PaysOnceWhateverIsPressed) {
@@ -51,6 +62,13 @@ TEST(EndGameBox, PaysOnceWhateverIsPressed) {
     game.Until("MainHome");
     EXPECT_EQ(Coin(), 100);
     EXPECT_EQ(Gem(), 2);
+}
+
+TEST(EndGameBox, SoundsTheWinAsItOpens) {
+    QuietLevel game{AtLevel(6)};
+    game.Win();
+    EXPECT_THAT(Mixer::Instance().Audible(),
+                testing::AllOf(testing::Contains("sfxWin"), testing::Not(testing::Contains("winMusic"))));
 }
 
 TEST(EndGameBox, CollectingIsOfferedWithinAMinuteWhateverTheRemoteDelay) {
@@ -109,6 +127,83 @@ TEST(EndGameBox, KeysAreStoredOnceEvenWhenItIsLeftWhileAppearing) {
     }
 }
 
+TEST(EndGameBox, AKillOrAQuitBeforeCollectLosesNeitherTheRewardNorThePickupsAndPaysThemOnce) {
+    struct Case {
+        std::string moment;
+        GameMode mode;
+    };
+    using Held = std::map<std::string, int>;
+    const auto held = [] {
+        return Held{{"coins", Coin()},
+                    {"gems", Gem()},
+                    {"hostages", DataManager::Hostage()},
+                    {"knives", DataManager::GreenKnife()},
+                    {"keys", SumCurKey()},
+                    {"gloves", DataManager::DailyQuestProgress()}};
+    };
+    for (const bool isKilled : {true, false}) {
+        for (const Case& row : {Case{"appearing", GameMode::Mission},
+                                {"shown", GameMode::Mission},
+                                {"doubled", GameMode::Mission},
+                                {"collected", GameMode::Mission},
+                                {"appearing", GameMode::Rescue},
+                                {"appearing", GameMode::Endless}}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", EnumName(row.mode), row.moment, isKilled ? "killed" : "quit"));
+            const TempFolder quit;
+            const TempFolder killed;
+            Held expected{{"coins", 0}, {"gems", 0}, {"hostages", 0}, {"knives", 0}, {"keys", 1}, {"gloves", 2}};
+            {
+                // A quest for gloves that began this morning.
+                GameSetup setup = AtLevel(6, {{"LAST_TIME_DAILY_QUEST", "2027-03-01 08:00:00"},
+                                              {"DAILY_QUEST_CUR_ITEM_REQUIRE", static_cast<int>(TypeItem::Glove)},
+                                              {"DAILY_QUEST_AMOUNT_REQUIRE", 20}});
+                setup.folder = &quit;
+                QuietLevel game{setup, row.mode};
+                GamePlayController& scene = LevelOnScreen();
+                if (row.mode == GameMode::Endless) {
+                    KillGuards();
+                    game.Wait(4);
+                }
+                scene.AddItemPlayerEat(TypeItem::Key, 1);
+                scene.AddItemPlayerEat(TypeItem::Glove, 2);
+                if (row.mode == GameMode::Mission) {
+                    const int times = row.moment == "doubled" ? 2 : 1;
+                    expected["coins"] = 100 * times;
+                    expected["gems"] = 2 * times;
+                    game.Win();
+                } else if (row.mode == GameMode::Rescue) {
+                    expected["coins"] = 100;
+                    expected["hostages"] = scene.countAllHostage;
+                    for (const auto& hostage : std::vector(scene.listHostages)) hostage->WasRescued();
+                    game.Until("EndGameBox");
+                } else {
+                    expected["coins"] = 150;
+                    expected["knives"] = ProgessRewardEnless::totalKinfeClaim;
+                    scene.ExitEnless();
+                    game.Frames(1);
+                }
+                if (row.moment == "shown") game.Wait(1);
+                if (row.moment == "collected") {
+                    game.Hammer("collectBtn");
+                    game.Frames(1);
+                }
+                if (row.moment == "doubled") {
+                    game.Tap("videoBtn");
+                    game.Wait(6);
+                    ASSERT_EQ(game.Ad(), "rewarded");
+                }
+                game.CopySaveAsKilled(killed);
+            }
+            for (int start = 0; start < 2; ++start) {
+                TestGame restarted{{.folder = isKilled ? &killed : &quit}};
+                restarted.Frames(3);
+                EXPECT_EQ(held(), expected);
+                EXPECT_EQ(DataManager::CurrentLevel(), row.mode == GameMode::Mission ? 7 : 6);
+            }
+        }
+    }
+}
+
 TEST(LevelPayout, FollowsTheMode) {
     TestGame game{AtLevel(4)};
     game.Until("MainHome");
@@ -140,7 +235,10 @@ TEST(PrizeBox, GivesTheCharacterOnceAndAKeyForEachOfThreeVideos) {
         game.FinishAd();
         game.Wait(3);
         EXPECT_FALSE(game.Offers("btnAds") || game.Offers("btnNoAds") || game.Offers("btnCollect"));
+        EXPECT_EQ(KeysShown(), 1);
         OpenPrize(game, number);
+        game.Wait(0.5);
+        EXPECT_EQ(KeysShown(), 0);
     }
     game.Hammer("btnCollect");
     game.Until("MainHome");
@@ -200,4 +298,40 @@ TEST(RewardAccumulate, ABarThatFillsWhileLeavingWaitsForTheNextWin) {
     EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox", "RewardAccumulateBox"));
     game.Tap("noThankBtn");
     EXPECT_THAT(game.Popups(), ElementsAre("EndGameBox"));
+}
+
+TEST(RewardAccumulate, AKillOrAQuitLosesNeitherTheBoxNorAnOpenedGiftAndPaysThemOnce) {
+    struct Case {
+        std::string moment;
+        float percent;
+        int coins;
+    };
+    for (const bool isKilled : {true, false}) {
+        for (const Case& row : {Case{"box", 100, 0}, {"free gift", 0, 50}, {"doubled gift", 0, 100}}) {
+            SCOPED_TRACE(row.moment + (isKilled ? " killed" : " quit"));
+            const TempFolder quit;
+            const TempFolder killed;
+            {
+                GameSetup setup = AtLevel(4, {{"percent_reward_accumulate", 75.0}});
+                setup.folder = &quit;
+                QuietLevel game{setup};
+                game.Win();
+                game.Until("RewardAccumulateBox");
+                if (row.moment != "box") game.Hammer("claimFreeBtn");
+                if (row.moment == "doubled gift") {
+                    game.Tap("watchVideoX2Btn");
+                    game.Wait(6);
+                    ASSERT_EQ(game.Ad(), "rewarded");
+                }
+                game.CopySaveAsKilled(killed);
+            }
+            for (int start = 0; start < 2; ++start) {
+                TestGame restarted{{.folder = isKilled ? &killed : &quit}};
+                restarted.Frames(3);
+                EXPECT_EQ(CurrentPercent(), row.percent);
+                // With the level's 100, which the end box under the bar's had not paid yet.
+                EXPECT_EQ(Coin(), 100 + row.coins);
+            }
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/text/Localization.h"
 #include "drive/Script.h"
 #include "engine/ui/Fade.h"
+#include "home/shop/InappBox.h"
 #include "platform/Platform.h"
 #include "services/ads/AdUnits.h"
 #include "services/ads/AdmobAds.h"
@@ -129,6 +130,24 @@ TEST(RewardedVideo, PaysOnlyTheFeatureThatAskedForIt) {
         game.FinishAd();
         game.Wait(1);
         EXPECT_THAT(game.calls, testing::UnorderedElementsAreArray(std::string{calls}));
+    }
+}
+
+TEST(RewardedVideo, PaysOnceItHasPlayedOutSoThatAKillBeforeItIsClosedLosesNothing) {
+    for (const AdSupply primary : {All, Interstitial}) {
+        const TempFolder killed;
+        {
+            AdGame game{{.save = {{"GEM", 0}}, .settings = {.adsPrimary = primary}}};
+            InappBox::Setup(TypeItem::Gem)->Show();
+            game.Until("InappBox");
+            game.Tap("watchVideoBtn");
+            game.Wait(6);
+            ASSERT_EQ(game.Ad(), "rewarded");
+            game.CopySaveAsKilled(killed);
+        }
+        TestGame restarted{{.folder = &killed}};
+        restarted.Frames(1);
+        EXPECT_EQ(DataManager::Gem(), 3) << static_cast<int>(primary);
     }
 }
 
