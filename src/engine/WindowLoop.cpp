@@ -93,7 +93,7 @@ void RunInWindow(Engine& engine, const std::string& title) {
         audio.Play(Mixer::Instance().Voices());
         window.KeepAwake(Screen::Instance().neverSleep);
         // A frame that looks as the last one is not shown again, unless the window may have lost that.
-        if (painter.DrawScene(window.TakeExposed())) renderer.Present();
+        if (const auto changed = painter.DrawScene(window.TakeExposed()); !changed.empty()) renderer.Present(changed);
         readiness.AfterPresent();
     }
 }

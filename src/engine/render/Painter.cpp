@@ -27,17 +27,9 @@ constexpr std::size_t kSpareChunks = 8;
 constexpr std::size_t kMostChangedAreas = 4;
 /// What a call of the renderer costs a software renderer beside its pixels, in pixels.
 constexpr long kPixelsPerCall = 15'000;
-/// How many frames in a row must change little before the target is drawn whole again, so that what changes much only
-/// now and then does not pay for it each time.
-constexpr int kFramesBeforeParts = 90;
 /// Past this many changed pieces, the window is drawn again whole rather than the areas being joined, which takes time
 /// that grows as the cube of their number.
 constexpr std::size_t kMostAreasJoined = 32;
-/// The share of the cost of drawing the window whole below which its changed parts are drawn instead. Drawing into
-/// the target first builds a software renderer's code for it anew, and the target takes memory, which a small saving
-/// does not repay.
-constexpr long kWorthDrawingParts = 17;
-constexpr long kOfDrawingWhole = 20;
 
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
@@ -111,7 +103,7 @@ void JoinAreas(std::vector<platform::PixelRect>& areas) {
 Painter::Painter(platform::Renderer& renderer)
     : renderer(renderer), atlas(renderer), sprites(renderer, atlas), glyphs(atlas) {}
 
-bool Painter::DrawScene(bool evenIfSame) {
+std::span<const platform::PixelRect> Painter::DrawScene(bool evenIfSame) {
     PrepareWhatIsAhead();
     sprites.LoadNeeded();
     sprites.UploadRefined();
@@ -350,47 +342,27 @@ void Painter::Submit() {
     SubmitBatches(0);
 }
 
-// A frame that changes most of the window goes straight into it, as the copy would cost more than the areas spared,
-// and leaves the target behind. Once the frames have changed less for a while, it is drawn whole again.
-bool Painter::SubmitChanges(bool evenIfSame) {
-    if (!renderer.CanDrawInto()) {
-        Submit();
-        return true;
-    }
+// Where the window keeps its frames, only the parts of it that differ are drawn again. Elsewhere a frame that looks as
+// the last one is still not shown again, as the window shows it already.
+std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
     const platform::PixelSize size = renderer.OutputSize();
     const platform::PixelRect window{0, 0, size.width, size.height};
-    if (!isShown || shownSize != size) {
-        shown = {};
-        isShown = false;
-    }
-    std::vector<platform::PixelRect> areas = isShown ? ChangedAreas(window) : std::vector{window};
-    const bool isWhole = !areas.empty() && areas.front() == window;
-    framesOfParts = isWhole ? 0 : framesOfParts + 1;
-    if (areas.empty() && !evenIfSame) return false;
-    if (areas.empty() && isTargetCurrent) {
-        renderer.Show(frameTarget);
-    } else if (isWhole || (!isTargetCurrent && framesOfParts < kFramesBeforeParts)) {
+    changed = isShown && shownSize == size ? ChangedAreas(window) : std::vector{window};
+    // A window that has been swapped holds nothing that can be built on.
+    if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
+    if (changed.size() == 1 && changed.front() == window) {
         Submit();
-        isTargetCurrent = false;
     } else {
-        if (!frameTarget || frameTarget.Width() != size.width || frameTarget.Height() != size.height) {
-            frameTarget = renderer.CreateTarget(size.width, size.height);
-            isTargetCurrent = false;
-        }
-        if (!isTargetCurrent) areas = {window};
-        renderer.DrawOnto(&frameTarget);
-        for (const platform::PixelRect& area : areas) {
+        for (const platform::PixelRect& area : changed) {
             renderer.Fill(area, drawing.clearColor);
             SubmitBatches(0, area);
         }
-        renderer.DrawOnto(nullptr);
-        renderer.Show(frameTarget);
-        isTargetCurrent = true;
     }
+    if (evenIfSame) changed = {window};
     std::swap(drawing, shown);
     isShown = true;
     shownSize = size;
-    return true;
+    return changed;
 }
 
 std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect& window) const {
@@ -427,15 +399,12 @@ std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect
     // Many that overlap are not worth joining one by one.
     if (areas.size() > kMostAreasJoined) return {window};
     JoinAreas(areas);
-    const bool isWorth =
-        CostOfDrawing(areas, window) * kOfDrawingWhole < CostOfDrawing({window}, window) * kWorthDrawingParts;
-    return isWorth ? areas : std::vector{window};
+    return CostOfDrawing(areas) < CostOfDrawing({window}) ? areas : std::vector{window};
 }
 
-// What the pieces cover is what a software renderer pays for, and each call costs it some more. Drawing into the target
-// costs a copy of all of it into the window besides.
-long Painter::CostOfDrawing(const std::vector<platform::PixelRect>& areas, const platform::PixelRect& window) const {
-    long cost = areas.size() == 1 && areas.front() == window ? 0 : Area(window);
+// What the pieces cover is what a software renderer pays for, and each call costs it some more.
+long Painter::CostOfDrawing(const std::vector<platform::PixelRect>& areas) const {
+    long cost = 0;
     for (const platform::PixelRect& area : areas) {
         for (const Piece& piece : drawing.pieces) cost += Area(Intersection(piece.bounds, area));
         for (const Batch& batch : batches) {

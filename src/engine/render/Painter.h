@@ -39,9 +39,10 @@ public:
     explicit Painter(platform::Renderer& renderer);
 
     /// Reads the scene and changes nothing in it. The pictures that it has not drawn before are loaded all at once, and
-    /// the scene is then drawn again, so that no frame shows them missing. Only what differs from the last frame is
-    /// drawn again, and false means that nothing did, so that the window still shows this frame.
-    bool DrawScene(bool evenIfSame = false);
+    /// the scene is then drawn again, so that no frame shows them missing. Gives the parts of the window that differ
+    /// from the last frame, which are all that need be shown: none when it looks the same, and the whole window when
+    /// `evenIfSame` or when the frames cannot be told apart.
+    std::span<const platform::PixelRect> DrawScene(bool evenIfSame = false);
     /// As `DrawScene`, but waits for the finer pictures that are still being decoded, so that what is drawn does not
     /// depend on the speed of the machine.
     void DrawSceneSettled();
@@ -157,13 +158,13 @@ private:
     std::optional<Chunk> DrawChunk(std::span<const Stacked> layers, glm::ivec2 index);
     void BeginPiece(const void* owner);
     void EndPiece();
-    /// Shows the frame, drawing again only what differs from the last one where it can. False when nothing does.
-    bool SubmitChanges(bool showsAnyway);
+    /// Draws the frame, only what differs from the last one where the window keeps that, and gives what differs.
+    std::span<const platform::PixelRect> SubmitChanges(bool evenIfSame);
     /// The parts of the window in which this frame may differ from the last: the whole when they cannot be compared.
     std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window) const;
     bool IsSameAsShown(const Piece& piece, const Piece& shownPiece) const;
-    /// Roughly, in pixels: drawing the areas again into the target, or the whole window straight into it.
-    long CostOfDrawing(const std::vector<platform::PixelRect>& areas, const platform::PixelRect& window) const;
+    /// Roughly, in pixels, that of drawing the areas again.
+    long CostOfDrawing(const std::vector<platform::PixelRect>& areas) const;
     void Submit();
     /// Within `area`, when it is given.
     void SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area = std::nullopt);
@@ -204,12 +205,8 @@ private:
     Drawing shown;
     bool isShown = false;
     platform::PixelSize shownSize;
-    /// What the window shows, kept from one frame to the next so that only what changes need be drawn again, when
-    /// `isTargetCurrent`.
-    platform::Texture frameTarget;
-    bool isTargetCurrent = false;
-    /// The frames in a row that have changed only parts of the window.
-    int framesOfParts = 0;
+    /// What `DrawScene` gave last.
+    std::vector<platform::PixelRect> changed;
 };
 
 }  // namespace engine

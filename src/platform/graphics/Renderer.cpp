@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,46 @@ SDL_BlendMode Premultiplied() {
 
 bool IsOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+// Under X, Mesa's software renderer can copy a part of what has been drawn into the window and leave the drawing as it
+// was, where a swap leaves it undefined. A graphics card draws the whole window too fast for this to matter, and swaps.
+std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        SDL_strcmp(info.name, "opengl") != 0) {
+        return {};
+    }
+    // GLX's own types are left opaque, as its header would bring in all of Xlib.
+    using Display = void;
+    using Drawable = unsigned long;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(find("glGetString"));
+    const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
+    const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(Display*, void*, int, int*)>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<void (*)(Display*, Drawable, int, int, int, int)>(find("glXCopySubBufferMESA"));
+    if (!getString || !currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !copy ||
+        !currentDisplay() || !currentDrawable()) {
+        return {};
+    }
+    constexpr unsigned kRendererName = 0x1F01;
+    constexpr int kScreen = 0x800C;
+    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
+    const bool isSoftware = name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+    int screen = 0;
+    queryContext(currentDisplay(), currentContext(), kScreen, &screen);
+    const char* const found = extensions(currentDisplay(), screen);
+    if (!isSoftware || !found || !SDL_strstr(found, "GLX_MESA_copy_sub_buffer")) return {};
+    return [=](PixelRect area) {
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, nullptr, &height);
+        // OpenGL counts its rows from the bottom.
+        copy(currentDisplay(), currentDrawable(), area.x, height - area.y - area.height, area.width, area.height);
+    };
 }
 
 }  // namespace
@@ -64,10 +105,16 @@ Renderer::Renderer(Window& window) {
     }
     if (!renderer) throw StartupError(std::string{"nothing can draw into the window: "} + SDL_GetError());
 
-    SDL_Texture* const probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    SDL_Texture* const probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
     canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
     SDL_DestroyTexture(probe);
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
+
+    // Nothing is swapped out of a window that is not shown, or that is only ever copied into.
+    copyToWindow = CopierToWindow(renderer);
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    keepsFrames = copyToWindow || (driver && SDL_strcmp(driver, "offscreen") == 0);
+    Log::Debug("The window {} its frames", keepsFrames ? "keeps" : "does not keep");
 
     // A software renderer builds its code for each way of drawing the first time that it is used, which costs that
     // frame milliseconds. The ways that a first screen may not use but a level's first frame does, blending plain
@@ -114,10 +161,7 @@ Texture Renderer::CreateTarget(int width, int height) {
 Texture Renderer::Create(int width, int height, bool isTarget) {
     Texture created;
     const int access = isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    // Drawn into in the order of the window's own pixels, a target needs none of a software renderer's code built for
-    // another order.
-    const Uint32 format = isTarget ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
-    created.texture.reset(SDL_CreateTexture(renderer, format, access, width, height));
+    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!created) {
         throw StartupError(std::string{isTarget ? "the display cannot draw into a picture: "
                                                 : "a picture cannot be handed to the display: "} +
@@ -150,26 +194,6 @@ void Renderer::EndDrawingInto() {
     target = nullptr;
 }
 
-// The window's rows run upwards for OpenGL, and a target's downwards. Triangles turned upside down in a target cover
-// the pixels that they would in the window, where an edge that passes through the middle of a row could otherwise fall
-// on the other side of it.
-void Renderer::DrawOnto(Texture* texture) {
-    if (texture) texture->Touch();
-    flippedHeight = texture ? texture->height : 0;
-    SDL_SetRenderTarget(renderer, texture ? texture->texture.get() : nullptr);
-}
-
-void Renderer::Show(const Texture& texture) {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(texture.texture.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyEx(renderer, texture.texture.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-}
-
-PixelRect Renderer::Flipped(PixelRect area) const {
-    if (flippedHeight > 0) area.y = flippedHeight - area.y - area.height;
-    return area;
-}
-
 PixelSize Renderer::OutputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
@@ -177,7 +201,6 @@ PixelSize Renderer::OutputSize() const {
 }
 
 void Renderer::Fill(PixelRect area, Pixel color) {
-    area = Flipped(area);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &rect);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
@@ -191,7 +214,6 @@ void Renderer::Clear(Pixel color) {
 }
 
 void Renderer::SetClip(PixelRect clip) {
-    clip = Flipped(clip);
     const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer, &area);
 }
@@ -212,17 +234,7 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
 
     constexpr int kStride = sizeof(PixelVertex);
     const PixelVertex& first = vertices.front();
-    const float* points = &first.x;
-    int pointStride = kStride;
-    if (flippedHeight > 0) {
-        flippedPoints.clear();
-        for (const PixelVertex& vertex : vertices) {
-            flippedPoints.insert(flippedPoints.end(), {vertex.x, static_cast<float>(flippedHeight) - vertex.y});
-        }
-        points = flippedPoints.data();
-        pointStride = 2 * sizeof(float);
-    }
-    SDL_RenderGeometryRaw(renderer, source, points, pointStride, reinterpret_cast<const SDL_Color*>(&first.color),
+    SDL_RenderGeometryRaw(renderer, source, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
 }
@@ -244,6 +256,13 @@ void Renderer::Finish() {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer); }
+void Renderer::Present(std::span<const PixelRect> changed) {
+    if (!copyToWindow) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    for (const PixelRect& area : changed) copyToWindow(area);
+}
 
 }  // namespace platform

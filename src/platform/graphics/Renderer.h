@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/window/Window.h"
@@ -89,14 +89,11 @@ public:
     /// Sends the draws into the target, cleared to nothing, until `EndDrawingInto`.
     void BeginDrawingInto(Texture& target);
     void EndDrawingInto();
-    /// Sends the draws into the target over what it holds, or into the window again when there is none, so that each
-    /// pixel comes out as it would in the window. Its opacity is not worked out, and it is upside down, so it is for a
-    /// target of the window's size that is only ever shown with `Show`.
-    void DrawOnto(Texture* target);
-    /// Covers the whole window with the target, pixel for pixel, as it is.
-    void Show(const Texture& target);
     /// The size of the window in pixels.
     PixelSize OutputSize() const;
+    /// Whether what was drawn into the window is still there after `Present`, so that the next frame need only draw
+    /// what differs, and show only that.
+    bool KeepsFrames() const { return keepsFrames; }
 
     /// Fills the whole window, whatever the clip.
     void Clear(Pixel color);
@@ -110,20 +107,20 @@ public:
     Bitmap Capture();
     /// Returns when all that was asked for has been drawn.
     void Finish();
-    void Present();
+    /// Shows what has been drawn. Where the window keeps its frames, only these parts of it need be shown again.
+    void Present(std::span<const PixelRect> changed);
 
 private:
     /// A texture of this size with nothing in it yet, which can be drawn into or not.
     Texture Create(int width, int height, bool isTarget);
-    /// As the area is in the target that `DrawOnto` gave.
-    PixelRect Flipped(PixelRect area) const;
 
     SDL_Renderer* renderer;
     bool canDrawInto = false;
     Texture* target = nullptr;
-    /// The height of the target that `DrawOnto` turned upside down, or 0.
-    int flippedHeight = 0;
-    std::vector<float> flippedPoints;
+    bool keepsFrames = false;
+    /// Copies a part of what has been drawn into the window, leaving what was drawn as it is; for a software renderer
+    /// under X, whose window is then never swapped.
+    std::function<void(PixelRect)> copyToWindow;
 };
 
 }  // namespace platform
