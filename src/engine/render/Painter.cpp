@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <cstring>
+#include <ranges>
 #include <unordered_map>
 
 #include <glm/common.hpp>
@@ -30,6 +31,13 @@ constexpr long kPixelsPerCall = 15'000;
 /// Past this many changed pieces, the window is drawn again whole rather than the areas being joined, which takes time
 /// that grows as the cube of their number.
 constexpr std::size_t kMostAreasJoined = 32;
+/// How long a run of pieces must have been drawn the same before a snapshot is taken of it, so that what changes now
+/// and then is not drawn twice each time.
+constexpr int kFramesBeforeSnapshot = 30;
+/// Snapshots take memory, a window's worth at most each.
+constexpr std::size_t kMostSnapshots = 4;
+/// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
+constexpr long kWorthASnapshot = 30'000;
 
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
@@ -337,27 +345,17 @@ void Painter::EndPiece() {
     piece.reset();
 }
 
-void Painter::Submit() {
-    renderer.Clear(drawing.clearColor);
-    SubmitBatches(0);
-}
-
 // Where the window keeps its frames, only the parts of it that differ are drawn again. Elsewhere a frame that looks as
 // the last one is still not shown again, as the window shows it already.
 std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
+    ++submitted;
     const platform::PixelSize size = renderer.OutputSize();
     const platform::PixelRect window{0, 0, size.width, size.height};
     changed = isShown && shownSize == size ? ChangedAreas(window) : std::vector{window};
     // A window that has been swapped holds nothing that can be built on.
     if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
-    if (changed.size() == 1 && changed.front() == window) {
-        Submit();
-    } else {
-        for (const platform::PixelRect& area : changed) {
-            renderer.Fill(area, drawing.clearColor);
-            SubmitBatches(0, area);
-        }
-    }
+    UseSnapshots(changed);
+    for (const platform::PixelRect& area : changed) SubmitWithin(area);
     if (evenIfSame) changed = {window};
     std::swap(drawing, shown);
     isShown = true;
@@ -365,9 +363,7 @@ std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
     return changed;
 }
 
-std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect& window) const {
-    if (!(drawing.clearColor == shown.clearColor)) return {window};
-
+std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect& window) {
     // A piece that is found in both frames, drawn the same and in the same order among the others that are, changes
     // no pixel. Any other changes those that it covers in either frame.
     constexpr std::size_t kNone = -1;
@@ -383,12 +379,13 @@ std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect
         if (!IsEmpty(area)) areas.push_back(area);
     };
     std::size_t next = 0;
-    for (const Piece& now : drawing.pieces) {
+    for (Piece& now : drawing.pieces) {
         const auto found = before.find(now.owner);
         const std::size_t was = found == before.end() ? kNone : found->second;
         if (was != kNone && was >= next && IsSameAsShown(now, shown.pieces[was])) {
             isKept[was] = true;
             next = was + 1;
+            now.steadyFrames = shown.pieces[was].steadyFrames + 1;
         } else {
             change(now.bounds);
         }
@@ -396,6 +393,7 @@ std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect
     for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
         if (!isKept[i]) change(shown.pieces[i].bounds);
     }
+    if (!(drawing.clearColor == shown.clearColor)) return {window};
     // Many that overlap are not worth joining one by one.
     if (areas.size() > kMostAreasJoined) return {window};
     JoinAreas(areas);
@@ -452,14 +450,130 @@ bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
     return true;
 }
 
-void Painter::SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area) {
+// A run is only ever taken whole, from one changing piece to the next, so that a snapshot never lies between two
+// pieces that are drawn one over the other.
+void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
+    snapshotUses.clear();
+    if (!renderer.CanDrawInto() || areas.empty()) return;
+    const std::vector<Piece>& pieces = drawing.pieces;
+    const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
+    std::vector<Snapshot> kept;
+    // The run that would spare the most, if none stands in for it yet.
+    std::optional<SnapshotUse> wanted;
+    long most = kWorthASnapshot;
+    for (std::size_t first = 0; first < pieces.size();) {
+        if (!isSteady(first)) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < pieces.size() && isSteady(end)) ++end;
+        const auto owners = std::views::iota(first, end) | std::views::transform([&](std::size_t i) {
+                                return pieces[i].owner;
+                            });
+        const auto found = std::ranges::find_if(snapshots, [&](const Snapshot& snapshot) {
+            return std::ranges::equal(snapshot.owners, owners) &&
+                   std::ranges::all_of(std::views::iota(first, end), [&](std::size_t i) {
+                       return pieces[i].steadyFrames >= submitted - snapshot.frame;
+                   });
+        });
+        if (found != snapshots.end()) {
+            snapshotUses.push_back({first, end, kept.size()});
+            kept.push_back(std::move(*found));
+        } else if (end - first >= 2) {
+            platform::PixelRect bounds = pieces[first].bounds;
+            for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+            long spared = 0;
+            for (const platform::PixelRect& area : areas) {
+                spared -= Area(Intersection(bounds, area));
+                for (std::size_t i = first; i < end; ++i) spared += Area(Intersection(pieces[i].bounds, area));
+            }
+            if (spared > most) {
+                most = spared;
+                wanted = SnapshotUse{first, end, 0};
+            }
+        }
+        first = end;
+    }
+    snapshots = std::move(kept);
+    if (wanted && snapshots.size() < kMostSnapshots) {
+        const auto [first, end, _] = *wanted;
+        platform::PixelRect bounds = pieces[first].bounds;
+        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+        Snapshot& taken = snapshots.emplace_back(
+            Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
+        for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
+        renderer.BeginDrawingInto(taken.picture);
+        SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
+        renderer.EndDrawingInto();
+        const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
+        snapshotUses.insert(at, {first, end, snapshots.size() - 1});
+    }
+}
+
+void Painter::SubmitWithin(const platform::PixelRect& area) {
+    renderer.Fill(area, drawing.clearColor);
+    std::size_t next = 0;
+    for (const SnapshotUse& use : snapshotUses) {
+        SubmitRange(next, drawing.pieces[use.first].firstIndex, area);
+        next = drawing.pieces[use.end - 1].endIndex;
+        const Snapshot& snapshot = snapshots[use.snapshot];
+        const platform::PixelRect& bounds = snapshot.bounds;
+        const platform::PixelRect clip = Intersection(bounds, area);
+        if (IsEmpty(clip)) continue;
+        const auto left = static_cast<float>(bounds.x);
+        const auto top = static_cast<float>(bounds.y);
+        const auto right = static_cast<float>(bounds.x + bounds.width);
+        const auto bottom = static_cast<float>(bounds.y + bounds.height);
+        constexpr platform::Pixel kOpaque{255, 255, 255, 255};
+        const platform::PixelVertex quad[] = {{left, top, kOpaque, 0, 1},
+                                              {right, top, kOpaque, 1, 1},
+                                              {right, bottom, kOpaque, 1, 0},
+                                              {left, bottom, kOpaque, 0, 0}};
+        constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+        renderer.SetClip(clip);
+        renderer.Draw(&snapshot.picture, Blend::Normal, quad, kQuad);
+    }
+    SubmitRange(next, indices.size(), area);
+}
+
+void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
+                          const platform::PixelRect* into) {
+    if (first >= end) return;
+    const auto after = std::ranges::upper_bound(batches, first, std::less{}, &Batch::firstIndex);
+    for (auto i = static_cast<std::size_t>(after - batches.begin()) - 1; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.firstIndex >= end) break;
+        const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
+        const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        const std::size_t from = std::max(first, batch.firstIndex);
+        const std::size_t to = std::min(end, endIndex);
+        platform::PixelRect clip = Intersection(batch.clip, area);
+        if (from >= to || IsEmpty(clip) || IsEmpty(Intersection(batch.bounds, area))) continue;
+        std::span<const platform::PixelVertex> shape{vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex),
+                                                     vertices.begin() + static_cast<std::ptrdiff_t>(endVertex)};
+        if (into) {
+            // Upside down in the snapshot, from its top left corner.
+            const auto height = static_cast<float>(into->height);
+            clip = {clip.x - into->x, into->height - (clip.y - into->y) - clip.height, clip.width, clip.height};
+            moved.assign(shape.begin(), shape.end());
+            for (platform::PixelVertex& vertex : moved) {
+                vertex.x -= static_cast<float>(into->x);
+                vertex.y = height - (vertex.y - static_cast<float>(into->y));
+            }
+            shape = moved;
+        }
+        renderer.SetClip(clip);
+        renderer.Draw(batch.texture, batch.blend, shape, std::span{indices}.subspan(from, to - from));
+    }
+}
+
+void Painter::SubmitBatches(std::size_t first) {
     for (std::size_t i = first; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
         const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
-        const platform::PixelRect clip = area ? Intersection(batch.clip, *area) : batch.clip;
-        if (area && (IsEmpty(clip) || IsEmpty(Intersection(batch.bounds, *area)))) continue;
-        renderer.SetClip(clip);
+        renderer.SetClip(batch.clip);
         renderer.Draw(batch.texture, batch.blend,
                       std::span{vertices}.subspan(batch.firstVertex, endVertex - batch.firstVertex),
                       std::span{indices}.subspan(batch.firstIndex, endIndex - batch.firstIndex));

@@ -110,6 +110,27 @@ private:
         std::size_t endIndex;
         /// The pixels that it may touch.
         platform::PixelRect bounds;
+        /// How many frames in a row before this one have drawn it as it is now.
+        int steadyFrames = 0;
+    };
+
+    /// A run of pieces that have been drawn the same for a while, drawn once into a picture of their own that then
+    /// stands in for them. It is upside down, as a target's rows run the other way from the window's, so that its
+    /// triangles cover the pixels that they would in the window.
+    struct Snapshot {
+        std::vector<const void*> owners;
+        platform::PixelRect bounds;
+        platform::Texture picture;
+        /// The frame that it was drawn in.
+        long frame;
+    };
+
+    /// A snapshot that stands in for pieces `first` to `end` of this frame.
+    struct SnapshotUse {
+        std::size_t first;
+        std::size_t end;
+        /// In `snapshots`.
+        std::size_t snapshot;
     };
 
     /// All that a frame gives the renderer.
@@ -161,13 +182,20 @@ private:
     /// Draws the frame, only what differs from the last one where the window keeps that, and gives what differs.
     std::span<const platform::PixelRect> SubmitChanges(bool evenIfSame);
     /// The parts of the window in which this frame may differ from the last: the whole when they cannot be compared.
-    std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window) const;
+    /// Counts the frames that each piece has been steady.
+    std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window);
     bool IsSameAsShown(const Piece& piece, const Piece& shownPiece) const;
     /// Roughly, in pixels, that of drawing the areas again.
     long CostOfDrawing(const std::vector<platform::PixelRect>& areas) const;
-    void Submit();
-    /// Within `area`, when it is given.
-    void SubmitBatches(std::size_t first, const std::optional<platform::PixelRect>& area = std::nullopt);
+    /// Keeps the snapshots whose pieces are still as they were, and takes one of a run that would spare much of the
+    /// drawing of `areas`.
+    void UseSnapshots(std::span<const platform::PixelRect> areas);
+    /// Draws the frame within `area`, over what was there.
+    void SubmitWithin(const platform::PixelRect& area);
+    /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
+    void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
+                     const platform::PixelRect* into = nullptr);
+    void SubmitBatches(std::size_t first);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
@@ -207,6 +235,13 @@ private:
     platform::PixelSize shownSize;
     /// What `DrawScene` gave last.
     std::vector<platform::PixelRect> changed;
+    /// The frames submitted.
+    long submitted = 0;
+    std::vector<Snapshot> snapshots;
+    /// Those of this frame, in order.
+    std::vector<SnapshotUse> snapshotUses;
+    /// The vertices of a batch as they are drawn into a snapshot.
+    std::vector<platform::PixelVertex> moved;
 };
 
 }  // namespace engine

@@ -158,10 +158,15 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
         [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
     };
-    const auto same = [](const platform::Bitmap& a, const platform::Bitmap& b) {
-        return std::ranges::equal(a.pixels, b.pixels, [](platform::Pixel x, platform::Pixel y) {
-            return x.r == y.r && x.g == y.g && x.b == y.b;
-        });
+    // In a channel of any pixel.
+    const auto largestDifference = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const platform::Pixel x = a.pixels[i];
+            const platform::Pixel y = b.pixels[i];
+            largest = std::max({largest, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+        }
+        return largest;
     };
 
     std::vector<platform::Bitmap> drawnOver;
@@ -180,7 +185,7 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         TestEngine app(400, 320);
         Object* scene = build(app);
         for (std::size_t earlier = 0; earlier <= step; ++earlier) steps[earlier](*scene);
-        EXPECT_TRUE(same(drawnOver[step], app.Capture())) << "step " << step;
+        EXPECT_LE(largestDifference(drawnOver[step], app.Capture()), 0) << "step " << step;
     }
 }
 
