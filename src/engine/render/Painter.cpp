@@ -32,12 +32,15 @@ constexpr long kPixelsPerCall = 15'000;
 /// that grows as the cube of their number.
 constexpr std::size_t kMostAreasJoined = 32;
 /// How long a run of pieces must have been drawn the same before a snapshot is taken of it, so that what changes now
-/// and then is not drawn twice each time.
-constexpr int kFramesBeforeSnapshot = 30;
+/// and then, as a clock's seconds, is left out.
+constexpr int kFramesBeforeSnapshot = 90;
 /// Snapshots take memory, a window's worth at most each.
 constexpr std::size_t kMostSnapshots = 4;
 /// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
 constexpr long kWorthASnapshot = 30'000;
+/// What a pixel of a snapshot costs beside one of a piece, in tenths: it is read pixel for pixel, where most pieces are
+/// read between their pixels, scaled or turned.
+constexpr long kSnapshotPixelTenths = 6;
 
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
@@ -450,8 +453,8 @@ bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
     return true;
 }
 
-// A run is only ever taken whole, from one changing piece to the next, so that a snapshot never lies between two
-// pieces that are drawn one over the other.
+// A run is only ever taken whole, from one changing piece to the next. Its snapshot is drawn at its own size on whole
+// pixels, where its pieces are mostly scaled or turned, so that even one piece may be worth a snapshot.
 void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     snapshotUses.clear();
     if (!renderer.CanDrawInto() || areas.empty()) return;
@@ -480,12 +483,12 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         if (found != snapshots.end()) {
             snapshotUses.push_back({first, end, kept.size()});
             kept.push_back(std::move(*found));
-        } else if (end - first >= 2) {
+        } else {
             platform::PixelRect bounds = pieces[first].bounds;
             for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
             long spared = 0;
             for (const platform::PixelRect& area : areas) {
-                spared -= Area(Intersection(bounds, area));
+                spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths / 10;
                 for (std::size_t i = first; i < end; ++i) spared += Area(Intersection(pieces[i].bounds, area));
             }
             if (spared > most) {
@@ -504,6 +507,8 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
             Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
         for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
         renderer.BeginDrawingInto(taken.picture);
+        // What lies at the bottom of the frame is drawn over its colour, as in the window, and comes out the same.
+        if (first == 0) renderer.Fill({0, 0, bounds.width, bounds.height}, drawing.clearColor);
         SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
         renderer.EndDrawingInto();
         const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
@@ -512,7 +517,10 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
 }
 
 void Painter::SubmitWithin(const platform::PixelRect& area) {
-    renderer.Fill(area, drawing.clearColor);
+    const bool isCovered = !snapshotUses.empty() && snapshotUses.front().first == 0 &&
+                           snapshots[snapshotUses.front().snapshot].picture.IsOpaque() &&
+                           Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
+    if (!isCovered) renderer.Fill(area, drawing.clearColor);
     std::size_t next = 0;
     for (const SnapshotUse& use : snapshotUses) {
         SubmitRange(next, drawing.pieces[use.first].firstIndex, area);

@@ -22,7 +22,7 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
+bool IsAllOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
@@ -89,7 +89,7 @@ void Texture::Update(int x, int y, const Bitmap& bitmap) {
 }
 
 void Texture::Add(int x, int y, const Bitmap& bitmap) {
-    isOpaque = isOpaque && IsOpaque(bitmap);
+    isOpaque = isOpaque && IsAllOpaque(bitmap);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }
@@ -189,7 +189,7 @@ void Renderer::EndDrawingInto() {
     SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
     Bitmap drawn(width, height);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), width * 4);
-    target->isOpaque = IsOpaque(drawn);
+    target->isOpaque = IsAllOpaque(drawn);
     SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
 }

@@ -37,6 +37,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Every pixel is, as far as is known.
+    bool IsOpaque() const { return isOpaque; }
 
     /// Changes whenever its pixels may have, and no two textures share one: what was drawn with the same version is
     /// drawn the same again.
