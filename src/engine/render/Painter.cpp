@@ -38,6 +38,8 @@ constexpr int kFramesBeforeSnapshot = 90;
 constexpr std::size_t kMostSnapshots = 4;
 /// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
 constexpr long kWorthASnapshot = 30'000;
+/// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
+constexpr int kCellPixels = 32;
 /// What a pixel of a snapshot costs beside one of a piece, in tenths: it is read pixel for pixel, where most pieces are
 /// read between their pixels, scaled or turned.
 constexpr long kSnapshotPixelTenths = 6;
@@ -471,9 +473,8 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         }
         std::size_t end = first + 1;
         while (end < pieces.size() && isSteady(end)) ++end;
-        const auto owners = std::views::iota(first, end) | std::views::transform([&](std::size_t i) {
-                                return pieces[i].owner;
-                            });
+        const auto owners =
+            std::views::iota(first, end) | std::views::transform([&](std::size_t i) { return pieces[i].owner; });
         const auto found = std::ranges::find_if(snapshots, [&](const Snapshot& snapshot) {
             return std::ranges::equal(snapshot.owners, owners) &&
                    std::ranges::all_of(std::views::iota(first, end), [&](std::size_t i) {
@@ -503,14 +504,14 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         const auto [first, end, _] = *wanted;
         platform::PixelRect bounds = pieces[first].bounds;
         for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
-        Snapshot& taken = snapshots.emplace_back(
-            Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
+        Snapshot& taken =
+            snapshots.emplace_back(Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
         for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
         renderer.BeginDrawingInto(taken.picture);
         // What lies at the bottom of the frame is drawn over its colour, as in the window, and comes out the same.
         if (first == 0) renderer.Fill({0, 0, bounds.width, bounds.height}, drawing.clearColor);
         SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
-        renderer.EndDrawingInto();
+        taken.MapCells(renderer.EndDrawingInto());
         const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
         snapshotUses.insert(at, {first, end, snapshots.size() - 1});
     }
@@ -522,27 +523,109 @@ void Painter::SubmitWithin(const platform::PixelRect& area) {
                            Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
     if (!isCovered) renderer.Fill(area, drawing.clearColor);
     std::size_t next = 0;
-    for (const SnapshotUse& use : snapshotUses) {
-        SubmitRange(next, drawing.pieces[use.first].firstIndex, area);
-        next = drawing.pieces[use.end - 1].endIndex;
-        const Snapshot& snapshot = snapshots[use.snapshot];
-        const platform::PixelRect& bounds = snapshot.bounds;
-        const platform::PixelRect clip = Intersection(bounds, area);
-        if (IsEmpty(clip)) continue;
-        const auto left = static_cast<float>(bounds.x);
-        const auto top = static_cast<float>(bounds.y);
-        const auto right = static_cast<float>(bounds.x + bounds.width);
-        const auto bottom = static_cast<float>(bounds.y + bounds.height);
-        constexpr platform::Pixel kOpaque{255, 255, 255, 255};
-        const platform::PixelVertex quad[] = {{left, top, kOpaque, 0, 1},
-                                              {right, top, kOpaque, 1, 1},
-                                              {right, bottom, kOpaque, 1, 0},
-                                              {left, bottom, kOpaque, 0, 0}};
-        constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-        renderer.SetClip(clip);
-        renderer.Draw(&snapshot.picture, Blend::Normal, quad, kQuad);
+    for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
+        SubmitRange(next, drawing.pieces[snapshotUses[use].first].firstIndex, area);
+        next = drawing.pieces[snapshotUses[use].end - 1].endIndex;
+        DrawSnapshot(use, area);
     }
     SubmitRange(next, indices.size(), area);
+}
+
+// Its opaque cells replace what is under them, its clear ones are left out, and so are those that a later snapshot's
+// opaque cells hide. The cells' edges lie between pixels, so that they cover each pixel once, as the whole would.
+void Painter::DrawSnapshot(std::size_t use, const platform::PixelRect& area) {
+    using Cover = Snapshot::Cover;
+    const Snapshot& snapshot = snapshots[snapshotUses[use].snapshot];
+    const platform::PixelRect& bounds = snapshot.bounds;
+    const platform::PixelRect clip = Intersection(bounds, area);
+    if (IsEmpty(clip)) return;
+    const auto cellOf = [&](glm::ivec2 cell) {
+        return Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, bounds);
+    };
+    const auto isHidden = [&](glm::ivec2 cell, const platform::PixelRect& part) {
+        for (std::size_t later = use + 1; later < snapshotUses.size(); ++later) {
+            const Snapshot& over = snapshots[snapshotUses[later].snapshot];
+            if (over.At(cell) == Cover::Opaque &&
+                Intersection(
+                    Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, over.bounds),
+                    part) == part) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const glm::ivec2 low{clip.x / kCellPixels, clip.y / kCellPixels};
+    const glm::ivec2 high{(clip.x + clip.width - 1) / kCellPixels, (clip.y + clip.height - 1) / kCellPixels};
+    const auto width = static_cast<float>(bounds.width);
+    const auto height = static_cast<float>(bounds.height);
+    constexpr platform::Pixel kOpaque{255, 255, 255, 255};
+    renderer.SetClip(clip);
+    for (const Cover cover : {Cover::Opaque, Cover::Partly}) {
+        cellVertices.clear();
+        cellIndices.clear();
+        for (int y = low.y; y <= high.y; ++y) {
+            // A run of cells along the row is one quad.
+            std::optional<platform::PixelRect> run;
+            const auto endRun = [&] {
+                if (!run) return;
+                const auto first = static_cast<int>(cellVertices.size());
+                const auto left = static_cast<float>(run->x);
+                const auto top = static_cast<float>(run->y);
+                const auto right = static_cast<float>(run->x + run->width);
+                const auto bottom = static_cast<float>(run->y + run->height);
+                // Upside down in the picture.
+                const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
+                const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
+                cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
+                                                         {right, top, kOpaque, u(right), v(top)},
+                                                         {right, bottom, kOpaque, u(right), v(bottom)},
+                                                         {left, bottom, kOpaque, u(left), v(bottom)}});
+                cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                run.reset();
+            };
+            for (int x = low.x; x <= high.x; ++x) {
+                const platform::PixelRect part = cellOf({x, y});
+                if (snapshot.At({x, y}) != cover || isHidden({x, y}, part)) {
+                    endRun();
+                    continue;
+                }
+                run = run ? Union(*run, part) : part;
+            }
+            endRun();
+        }
+        renderer.Draw(&snapshot.picture, cover == Cover::Opaque ? Blend::Replace : Blend::Normal, cellVertices,
+                      cellIndices);
+    }
+}
+
+void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
+    firstCell = {bounds.x / kCellPixels, bounds.y / kCellPixels};
+    cellCount = glm::ivec2{(bounds.x + bounds.width - 1) / kCellPixels, (bounds.y + bounds.height - 1) / kCellPixels} -
+                firstCell + 1;
+    std::vector<bool> isAny(static_cast<std::size_t>(cellCount.x * cellCount.y));
+    std::vector<bool> isAll(isAny.size(), true);
+    for (int row = 0; row < drawn.height; ++row) {
+        // The picture is upside down.
+        const int y = bounds.y + drawn.height - 1 - row;
+        const int cellRow = y / kCellPixels - firstCell.y;
+        for (int column = 0; column < drawn.width; ++column) {
+            const std::uint8_t alpha = drawn.pixels[static_cast<std::size_t>(row * drawn.width + column)].a;
+            const auto cell =
+                static_cast<std::size_t>(cellRow * cellCount.x + (bounds.x + column) / kCellPixels - firstCell.x);
+            if (alpha != 0) isAny[cell] = true;
+            if (alpha != 255) isAll[cell] = false;
+        }
+    }
+    cells.resize(isAny.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = !isAny[i] ? Cover::Clear : isAll[i] ? Cover::Opaque : Cover::Partly;
+    }
+}
+
+Painter::Snapshot::Cover Painter::Snapshot::At(glm::ivec2 cell) const {
+    const glm::ivec2 at = cell - firstCell;
+    if (at.x < 0 || at.y < 0 || at.x >= cellCount.x || at.y >= cellCount.y) return Cover::Clear;
+    return cells[static_cast<std::size_t>(at.y * cellCount.x + at.x)];
 }
 
 void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,

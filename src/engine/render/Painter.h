@@ -118,11 +118,22 @@ private:
     /// stands in for them. It is upside down, as a target's rows run the other way from the window's, so that its
     /// triangles cover the pixels that they would in the window.
     struct Snapshot {
+        /// What a cell of the window's grid holds of it.
+        enum class Cover : std::uint8_t { Clear, Partly, Opaque };
+
         std::vector<const void*> owners;
         platform::PixelRect bounds;
         platform::Texture picture;
         /// The frame that it was drawn in.
         long frame;
+        /// Of the cells that it reaches into, row by row from `firstCell`.
+        std::vector<Cover> cells;
+        glm::ivec2 firstCell{};
+        glm::ivec2 cellCount{};
+
+        /// Reads what each cell holds from the picture as it was drawn.
+        void MapCells(const platform::Bitmap& drawn);
+        Cover At(glm::ivec2 cell) const;
     };
 
     /// A snapshot that stands in for pieces `first` to `end` of this frame.
@@ -192,6 +203,8 @@ private:
     void UseSnapshots(std::span<const platform::PixelRect> areas);
     /// Draws the frame within `area`, over what was there.
     void SubmitWithin(const platform::PixelRect& area);
+    /// The cells of a snapshot that hold something and that no opaque cell of a later one hides, within `area`.
+    void DrawSnapshot(std::size_t use, const platform::PixelRect& area);
     /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
     void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
                      const platform::PixelRect* into = nullptr);
@@ -242,6 +255,9 @@ private:
     std::vector<SnapshotUse> snapshotUses;
     /// The vertices of a batch as they are drawn into a snapshot.
     std::vector<platform::PixelVertex> moved;
+    /// The cells of a snapshot that are drawn, as quads.
+    std::vector<platform::PixelVertex> cellVertices;
+    std::vector<int> cellIndices;
 };
 
 }  // namespace engine

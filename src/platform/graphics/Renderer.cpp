@@ -183,7 +183,7 @@ void Renderer::BeginDrawingInto(Texture& texture) {
 }
 
 // What is wholly covered is drawn without blending, which spares a software renderer a read of every pixel.
-void Renderer::EndDrawingInto() {
+Bitmap Renderer::EndDrawingInto() {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
@@ -192,6 +192,7 @@ void Renderer::EndDrawingInto() {
     target->isOpaque = IsAllOpaque(drawn);
     SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
+    return drawn;
 }
 
 PixelSize Renderer::OutputSize() const {
@@ -226,7 +227,7 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
     const bool isOpaque =
         texture && texture->isOpaque && blend == Blend::Normal &&
         std::ranges::all_of(vertices, [](const PixelVertex& vertex) { return vertex.color.a == 255; });
-    const SDL_BlendMode mode = isOpaque                              ? SDL_BLENDMODE_NONE
+    const SDL_BlendMode mode = isOpaque || blend == Blend::Replace   ? SDL_BLENDMODE_NONE
                                : blend == Blend::Add                 ? SDL_BLENDMODE_ADD
                                : texture && texture->isPremultiplied ? Premultiplied()
                                                                      : SDL_BLENDMODE_BLEND;

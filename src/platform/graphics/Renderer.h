@@ -13,7 +13,8 @@ struct SDL_Texture;
 
 namespace platform {
 
-enum class Blend { Normal, Add };
+/// `Replace` puts a texture's pixels in place of what is there, for one that is known to be opaque where it is drawn.
+enum class Blend { Normal, Add, Replace };
 
 /// In pixels from the window's top left corner; `u` and `v` run from 0 to 1 over the texture, from its top left.
 struct PixelVertex {
@@ -90,7 +91,8 @@ public:
 
     /// Sends the draws into the target, cleared to nothing, until `EndDrawingInto`.
     void BeginDrawingInto(Texture& target);
-    void EndDrawingInto();
+    /// Gives what was drawn, row by row as the target holds it.
+    Bitmap EndDrawingInto();
     /// The size of the window in pixels.
     PixelSize OutputSize() const;
     /// Whether what was drawn into the window is still there after `Present`, so that the next frame need only draw
