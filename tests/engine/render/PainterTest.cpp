@@ -127,9 +127,11 @@ TEST(Painter, DrawsAPackedPictureToItsEdgesAsIfItHadATextureOfItsOwn) {
     for (int x = 176; x <= 223; ++x) EXPECT_TRUE(isAsInside({x, 171}, {x, 170})) << x;
 }
 
-// Only the parts of the window that change are drawn again. A frame drawn over the last one must be the frame drawn
-// whole, whatever moved, went, came, was stacked anew or changed colour: each step below is drawn over the one before
-// it, and then by an app that has drawn nothing yet.
+// Only the parts of the window that change are drawn again, and what has stayed the same for a while is drawn from a
+// snapshot. A frame drawn over the last one must be the frame drawn whole, whatever moved, went, came, was stacked
+// anew or changed colour: each step below is drawn over the one before it, and then by an app that has drawn nothing
+// yet. Drawn before anything has stood still, it is exactly that; from snapshots, it is within two steps of a channel,
+// as a snapshot of translucent pieces blends them over nothing first and rounds each blend on its own.
 TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
     const auto build = [](TestEngine& app) {
         Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#203040"/>
@@ -147,6 +149,16 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
             over.SetParent(scene);
             over.Add<Swatch>().color = {0.1f * static_cast<float>(veil), 0.3f, 0.6f, 0.15f};
         }
+        // A veil that blinks parts them from an opaque lid, whose snapshot hides most of theirs.
+        for (const char* name : {"blinker", "lid"}) {
+            Object& over = app.Create(R"(<object size="12 10"/>)");
+            over.name = name;
+            over.SetParent(scene);
+            over.Add<Swatch>();
+        }
+        scene.Find("lid")->SetScale({0.7f, 0.8f});
+        scene.Find("lid")->SetPosition({0.8f, 0});
+        scene.Find("lid")->Get<Swatch>()->color = {0.8f, 0.7f, 0.2f};
         return &scene;
     };
     const std::vector<std::function<void(Object&)>> steps{
@@ -157,6 +169,10 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
         [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
         [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
+        [](Object& scene) { scene.Find("lid")->SetPosition({0.6f, 0.2f}); },
+    };
+    const auto blink = [](Object& scene, int frame) {
+        scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, frame % 2 == 0 ? 0.1f : 0.2f};
     };
     // In a channel of any pixel.
     const auto largestDifference = [](const platform::Bitmap& a, const platform::Bitmap& b) {
@@ -169,23 +185,29 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         return largest;
     };
 
-    std::vector<platform::Bitmap> drawnOver;
-    {
-        TestEngine app(400, 320);
-        Object* scene = build(app);
-        app.Capture();
-        // Only a window that has been still for a while is drawn in parts.
-        for (int frame = 0; frame < 100; ++frame) app.Draw();
-        for (const auto& step : steps) {
-            step(*scene);
-            drawnOver.push_back(app.CaptureAsDrawn());
+    for (const int stillFrames : {0, 100}) {
+        SCOPED_TRACE(stillFrames);
+        std::vector<platform::Bitmap> drawnOver;
+        {
+            TestEngine app(400, 320);
+            Object* scene = build(app);
+            app.Capture();
+            for (int frame = 0; frame < stillFrames; ++frame) {
+                blink(*scene, frame);
+                app.Draw();
+            }
+            for (const auto& step : steps) {
+                step(*scene);
+                drawnOver.push_back(app.CaptureAsDrawn());
+            }
         }
-    }
-    for (std::size_t step = 0; step < steps.size(); ++step) {
-        TestEngine app(400, 320);
-        Object* scene = build(app);
-        for (std::size_t earlier = 0; earlier <= step; ++earlier) steps[earlier](*scene);
-        EXPECT_LE(largestDifference(drawnOver[step], app.Capture()), 0) << "step " << step;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            TestEngine app(400, 320);
+            Object* scene = build(app);
+            if (stillFrames > 0) blink(*scene, stillFrames - 1);
+            for (std::size_t earlier = 0; earlier <= step; ++earlier) steps[earlier](*scene);
+            EXPECT_LE(largestDifference(drawnOver[step], app.Capture()), stillFrames == 0 ? 0 : 2) << "step " << step;
+        }
     }
 }
 
