@@ -35,7 +35,7 @@ constexpr std::size_t kMostAreasJoined = 32;
 /// and then, as a clock's seconds, is left out.
 constexpr int kFramesBeforeSnapshot = 90;
 /// Snapshots take memory, a window's worth at most each.
-constexpr std::size_t kMostSnapshots = 4;
+constexpr std::size_t kMostSnapshots = 6;
 /// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
 constexpr long kWorthASnapshot = 30'000;
 /// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
