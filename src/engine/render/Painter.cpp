@@ -345,6 +345,7 @@ void Painter::EndPiece() {
         const int top = whole(clipPixels.min.y);
         const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
         piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), clip);
+        piece->isCopy = batchTexture && batchTexture->IsDrawnInto();
         drawing.pieces.push_back(*piece);
     }
     piece.reset();
@@ -455,17 +456,48 @@ bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
     return true;
 }
 
-// A run is only ever taken whole, from one changing piece to the next. Its snapshot is drawn at its own size on whole
-// pixels, where its pieces are mostly scaled or turned, so that even one piece may be worth a snapshot.
+// A snapshot stands for a run of steady pieces, or for a part of one that has grown since, so that pieces that settle
+// one after another are not drawn again and again into ever longer snapshots. Its picture is drawn at its own size on
+// whole pixels, where its pieces are mostly scaled or turned, so that even one piece may be worth a snapshot.
 void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     snapshotUses.clear();
     if (!renderer.CanDrawInto() || areas.empty()) return;
     const std::vector<Piece>& pieces = drawing.pieces;
     const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
-    std::vector<Snapshot> kept;
-    // The run that would spare the most, if none stands in for it yet.
-    std::optional<SnapshotUse> wanted;
+    std::unordered_map<const void*, std::size_t> starts;
+    for (std::size_t i = 0; i < snapshots.size(); ++i) starts.emplace(snapshots[i].owners.front(), i);
+    // The snapshot that stands for the pieces from `first` on, if one does, and all of them have stayed as they were.
+    const auto standingFor = [&](std::size_t first, std::size_t end) -> std::optional<std::size_t> {
+        const auto found = starts.find(pieces[first].owner);
+        if (found == starts.end()) return std::nullopt;
+        const Snapshot& snapshot = snapshots[found->second];
+        if (snapshot.owners.size() > end - first) return std::nullopt;
+        for (std::size_t i = 0; i < snapshot.owners.size(); ++i) {
+            const Piece& piece = pieces[first + i];
+            if (piece.owner != snapshot.owners[i] || piece.steadyFrames < submitted - snapshot.frame)
+                return std::nullopt;
+        }
+        return found->second;
+    };
+    // The run that would spare the most.
+    std::optional<std::pair<std::size_t, std::size_t>> wanted;
     long most = kWorthASnapshot;
+    const auto consider = [&](std::size_t first, std::size_t end) {
+        if (first >= end) return;
+        platform::PixelRect bounds = pieces[first].bounds;
+        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+        long spared = 0;
+        for (const platform::PixelRect& area : areas) {
+            spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths;
+            for (std::size_t i = first; i < end; ++i) {
+                spared += Area(Intersection(pieces[i].bounds, area)) * (pieces[i].isCopy ? kSnapshotPixelTenths : 10);
+            }
+        }
+        if (spared / 10 > most) {
+            most = spared / 10;
+            wanted = {first, end};
+        }
+    };
     for (std::size_t first = 0; first < pieces.size();) {
         if (!isSteady(first)) {
             ++first;
@@ -473,48 +505,42 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         }
         std::size_t end = first + 1;
         while (end < pieces.size() && isSteady(end)) ++end;
-        const auto owners =
-            std::views::iota(first, end) | std::views::transform([&](std::size_t i) { return pieces[i].owner; });
-        const auto found = std::ranges::find_if(snapshots, [&](const Snapshot& snapshot) {
-            return std::ranges::equal(snapshot.owners, owners) &&
-                   std::ranges::all_of(std::views::iota(first, end), [&](std::size_t i) {
-                       return pieces[i].steadyFrames >= submitted - snapshot.frame;
-                   });
-        });
-        if (found != snapshots.end()) {
-            snapshotUses.push_back({first, end, kept.size()});
-            kept.push_back(std::move(*found));
-        } else {
-            platform::PixelRect bounds = pieces[first].bounds;
-            for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
-            long spared = 0;
-            for (const platform::PixelRect& area : areas) {
-                spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths / 10;
-                for (std::size_t i = first; i < end; ++i) spared += Area(Intersection(pieces[i].bounds, area));
+        std::size_t gap = first;
+        for (std::size_t i = first; i < end;) {
+            const std::optional<std::size_t> found = standingFor(i, end);
+            if (!found) {
+                ++i;
+                continue;
             }
-            if (spared > most) {
-                most = spared;
-                wanted = SnapshotUse{first, end, 0};
-            }
+            consider(gap, i);
+            snapshotUses.push_back({i, i + snapshots[*found].owners.size(), *found});
+            i = gap = snapshotUses.back().end;
         }
+        consider(gap, end);
         first = end;
     }
-    snapshots = std::move(kept);
-    if (wanted && snapshots.size() < kMostSnapshots) {
-        const auto [first, end, _] = *wanted;
-        platform::PixelRect bounds = pieces[first].bounds;
-        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
-        Snapshot& taken =
-            snapshots.emplace_back(Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
-        for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
-        renderer.BeginDrawingInto(taken.picture);
-        // What lies at the bottom of the frame is drawn over its colour, as in the window, and comes out the same.
-        if (first == 0) renderer.Fill({0, 0, bounds.width, bounds.height}, drawing.clearColor);
-        SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
-        taken.MapCells(renderer.EndDrawingInto());
-        const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
-        snapshotUses.insert(at, {first, end, snapshots.size() - 1});
+
+    // The others go.
+    std::vector<Snapshot> kept;
+    for (SnapshotUse& use : snapshotUses) {
+        kept.push_back(std::move(snapshots[use.snapshot]));
+        use.snapshot = kept.size() - 1;
     }
+    snapshots = std::move(kept);
+    if (!wanted || snapshots.size() >= kMostSnapshots) return;
+    const auto [first, end] = *wanted;
+    platform::PixelRect bounds = pieces[first].bounds;
+    for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+    Snapshot& taken =
+        snapshots.emplace_back(Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
+    for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
+    renderer.BeginDrawingInto(taken.picture);
+    // What lies at the bottom of the frame is drawn over its colour, as in the window, and comes out the same.
+    if (first == 0) renderer.Fill({0, 0, bounds.width, bounds.height}, drawing.clearColor);
+    SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
+    taken.MapCells(renderer.EndDrawingInto());
+    const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
+    snapshotUses.insert(at, {first, end, snapshots.size() - 1});
 }
 
 void Painter::SubmitWithin(const platform::PixelRect& area) {
@@ -602,23 +628,29 @@ void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
     firstCell = {bounds.x / kCellPixels, bounds.y / kCellPixels};
     cellCount = glm::ivec2{(bounds.x + bounds.width - 1) / kCellPixels, (bounds.y + bounds.height - 1) / kCellPixels} -
                 firstCell + 1;
-    std::vector<bool> isAny(static_cast<std::size_t>(cellCount.x * cellCount.y));
-    std::vector<bool> isAll(isAny.size(), true);
+    // Whether any pixel of a cell is seen, and whether all of them are opaque.
+    std::vector<std::uint8_t> isAny(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
+    std::vector<std::uint8_t> isAll(isAny.size(), 1);
     for (int row = 0; row < drawn.height; ++row) {
         // The picture is upside down.
-        const int y = bounds.y + drawn.height - 1 - row;
-        const int cellRow = y / kCellPixels - firstCell.y;
-        for (int column = 0; column < drawn.width; ++column) {
-            const std::uint8_t alpha = drawn.pixels[static_cast<std::size_t>(row * drawn.width + column)].a;
-            const auto cell =
-                static_cast<std::size_t>(cellRow * cellCount.x + (bounds.x + column) / kCellPixels - firstCell.x);
-            if (alpha != 0) isAny[cell] = true;
-            if (alpha != 255) isAll[cell] = false;
+        const int cellRow = (bounds.y + drawn.height - 1 - row) / kCellPixels - firstCell.y;
+        const platform::Pixel* pixel = &drawn.pixels[static_cast<std::size_t>(row * drawn.width)];
+        for (int column = 0, cell = cellRow * cellCount.x; column < drawn.width; ++cell) {
+            const int end =
+                std::min(drawn.width, (firstCell.x + 1 + cell - cellRow * cellCount.x) * kCellPixels - bounds.x);
+            std::uint8_t any = 0;
+            std::uint8_t all = 255;
+            for (; column < end; ++column, ++pixel) {
+                any |= pixel->a;
+                all &= pixel->a;
+            }
+            isAny[static_cast<std::size_t>(cell)] |= static_cast<std::uint8_t>(any != 0);
+            isAll[static_cast<std::size_t>(cell)] &= static_cast<std::uint8_t>(all == 255);
         }
     }
     cells.resize(isAny.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = !isAny[i] ? Cover::Clear : isAll[i] ? Cover::Opaque : Cover::Partly;
+        cells[i] = isAny[i] == 0 ? Cover::Clear : isAll[i] != 0 ? Cover::Opaque : Cover::Partly;
     }
 }
 

@@ -112,6 +112,8 @@ private:
         platform::PixelRect bounds;
         /// How many frames in a row before this one have drawn it as it is now.
         int steadyFrames = 0;
+        /// Its pixels are copied from a texture that was drawn into, which a snapshot of it would only copy again.
+        bool isCopy = false;
     };
 
     /// A run of pieces that have been drawn the same for a while, drawn once into a picture of their own that then

@@ -40,6 +40,8 @@ public:
     int Height() const { return height; }
     /// Every pixel is, as far as is known.
     bool IsOpaque() const { return isOpaque; }
+    /// Drawn into by the renderer, rather than uploaded: it is drawn at its own size, pixel for pixel.
+    bool IsDrawnInto() const { return isPremultiplied; }
 
     /// Changes whenever its pixels may have, and no two textures share one: what was drawn with the same version is
     /// drawn the same again.
