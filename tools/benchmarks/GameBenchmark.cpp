@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <fstream>
-#include <numeric>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -87,25 +86,6 @@ void Fight(benchmark::State& state) {
     }
 }
 BENCHMARK(Fight)->ArgName("level")->Arg(19)->Arg(99)->Iterations(1)->Unit(benchmark::kSecond);
-
-/// A frame of a screen that nobody touches: home, or a level once it has begun. Most of what it draws is as it was in
-/// the frame before.
-void AtRest(benchmark::State& state) {
-    for (auto _ : state) {
-        AtHomeAndDrawn game;
-        if (const int level = static_cast<int>(state.range(0))) {
-            game.Load(level);
-            game.Until("Games");
-        }
-        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) DrawnFrame(game);
-        std::vector<double> drawn;
-        for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) drawn.push_back(DrawnFrame(game));
-        state.counters["drawn_mean_ms"] =
-            std::accumulate(drawn.begin(), drawn.end(), 0.0) / static_cast<double>(drawn.size());
-        ReportPercentiles(state, "drawn", drawn);
-    }
-}
-BENCHMARK(AtRest)->ArgName("level")->Arg(0)->Arg(19)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Up to its first picture, in a theme that has not been seen yet.
 void LevelLoad(benchmark::State& state) {
