@@ -196,6 +196,7 @@ void EndGameBox::ShowResults() {
 void EndGameBox::OweWhatItHolds() const {
     payout.Owe();
     std::vector<ItemAmount> owedPickups;
+    owedPickups.reserve(pickups.size());
     for (const auto& [item, sum] : pickups) owedPickups.push_back({item, sum});
     kOwedPickups.Set(owedPickups);
 }
