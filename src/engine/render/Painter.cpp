@@ -634,7 +634,8 @@ void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
     for (int row = 0; row < drawn.height; ++row) {
         // The picture is upside down.
         const int cellRow = (bounds.y + drawn.height - 1 - row) / kCellPixels - firstCell.y;
-        const platform::Pixel* pixel = &drawn.pixels[static_cast<std::size_t>(row * drawn.width)];
+        const platform::Pixel* pixel =
+            &drawn.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(drawn.width)];
         for (int column = 0, cell = cellRow * cellCount.x; column < drawn.width; ++cell) {
             const int end =
                 std::min(drawn.width, (firstCell.x + 1 + cell - cellRow * cellCount.x) * kCellPixels - bounds.x);
@@ -657,7 +658,8 @@ void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
 Painter::Snapshot::Cover Painter::Snapshot::At(glm::ivec2 cell) const {
     const glm::ivec2 at = cell - firstCell;
     if (at.x < 0 || at.y < 0 || at.x >= cellCount.x || at.y >= cellCount.y) return Cover::Clear;
-    return cells[static_cast<std::size_t>(at.y * cellCount.x + at.x)];
+    return cells[(static_cast<std::size_t>(at.y) * static_cast<std::size_t>(cellCount.x)) +
+                 static_cast<std::size_t>(at.x)];
 }
 
 void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
