@@ -6,11 +6,13 @@
 #include "engine/WindowLoop.h"
 #include "platform/Platform.h"
 #include "platform/StartupError.h"
+#include "platform/graphics/Renderer.h"
 
 int main(int argc, char** argv) {
     try {
         const std::optional<platform::Settings> settings = platform::ParseSettings(argc, argv);
         if (!settings) return EXIT_SUCCESS;
+        if (!settings->fullscreen) platform::SuitSoftwareRendererTo({settings->width, settings->height});
 
         platform::Platform host(*settings);
         engine::Engine engine(host, engine::AssetFolders::BesideProgram());

@@ -92,8 +92,8 @@ void RunInWindow(Engine& engine, const std::string& title) {
         for (int frame = 0; frame < due && !engine.IsQuitting(); ++frame) engine.Frame();
         audio.Play(Mixer::Instance().Voices());
         window.KeepAwake(Screen::Instance().neverSleep);
-        painter.DrawScene();
-        renderer.Present();
+        // A frame that looks as the last one is not shown again, unless the window may have lost that.
+        if (const auto changed = painter.DrawScene(window.TakeExposed()); !changed.empty()) renderer.Present(changed);
         readiness.AfterPresent();
     }
 }

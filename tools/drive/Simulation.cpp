@@ -158,7 +158,7 @@ platform::Bitmap Simulation::Capture() {
 
 platform::Bitmap Simulation::CaptureAsDrawn() {
     if (!display) display = std::make_unique<Display>(host->settings);
-    display->painter.DrawScene();
+    display->painter.DrawScene(true);
     return display->renderer.Capture();
 }
 

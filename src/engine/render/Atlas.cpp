@@ -15,7 +15,7 @@ Rect Atlas::Place::Uv(Rect pixels) const {
 Atlas::Place Atlas::Add(const platform::Bitmap& bitmap) {
     assert(bitmap.width <= kPageSize && bitmap.height <= kPageSize);
     const auto put = [&](Page& page, glm::ivec2 corner) {
-        page.texture.Update(corner.x, corner.y, bitmap);
+        page.texture.Add(corner.x, corner.y, bitmap);
         return Place{&page.texture, corner.x, corner.y};
     };
     for (Page& page : pages) {

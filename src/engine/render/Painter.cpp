@@ -1,5 +1,9 @@
 #include "engine/render/Painter.h"
 
+#include <cstring>
+#include <ranges>
+#include <unordered_map>
+
 #include <glm/common.hpp>
 
 #include "engine/render/Camera.h"
@@ -20,9 +24,91 @@ constexpr std::size_t kRampsKept = 8;
 /// How many chunks that are not seen are kept for when the view comes back, besides those that are seen.
 constexpr std::size_t kSpareChunks = 8;
 
+/// How many parts of the window are drawn again at most: more are joined, as each takes a call per batch.
+constexpr std::size_t kMostChangedAreas = 4;
+/// What a call of the renderer costs a software renderer beside its pixels, in pixels.
+constexpr long kPixelsPerCall = 15'000;
+/// Past this many changed pieces, the window is drawn again whole rather than the areas being joined, which takes time
+/// that grows as the cube of their number.
+constexpr std::size_t kMostAreasJoined = 32;
+/// How long a run of pieces must have been drawn the same before a snapshot is taken of it, so that what changes now
+/// and then, as a clock's seconds, is left out.
+constexpr int kFramesBeforeSnapshot = 90;
+/// Snapshots take memory, a window's worth at most each.
+constexpr std::size_t kMostSnapshots = 6;
+/// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
+constexpr long kWorthASnapshot = 30'000;
+/// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
+constexpr int kCellPixels = 32;
+/// What a pixel of a snapshot costs beside one of a piece, in tenths: it is read pixel for pixel, where most pieces are
+/// read between their pixels, scaled or turned.
+constexpr long kSnapshotPixelTenths = 6;
+
 platform::Pixel ToPixel(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool operator==(platform::Pixel a, platform::Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool IsEmpty(const platform::PixelRect& area) { return area.width <= 0 || area.height <= 0; }
+
+long Area(const platform::PixelRect& area) { return IsEmpty(area) ? 0 : long{area.width} * area.height; }
+
+platform::PixelRect Intersection(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    return {left, top, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - top};
+}
+
+platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+/// The whole pixels that the vertices reach into, and one more all round, within the clip.
+platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, const platform::PixelRect& clip) {
+    if (vertices.empty()) return {};
+    Rect box{{vertices.front().x, vertices.front().y}, {vertices.front().x, vertices.front().y}};
+    for (const platform::PixelVertex& vertex : vertices) box.Include({vertex.x, vertex.y});
+    // Far off the window a float says little about whole pixels, and nothing beyond the clip is drawn.
+    box = box.Intersection({Vec2{clip.x, clip.y} - 2.f, Vec2{clip.x + clip.width, clip.y + clip.height} + 2.f});
+    if (box.IsEmpty() && box.Size() != Vec2{}) return {};
+    const int left = static_cast<int>(std::floor(box.min.x)) - 1;
+    const int top = static_cast<int>(std::floor(box.min.y)) - 1;
+    const platform::PixelRect bounds{left, top, static_cast<int>(std::ceil(box.max.x)) + 1 - left,
+                                     static_cast<int>(std::ceil(box.max.y)) + 1 - top};
+    return Intersection(bounds, clip);
+}
+
+/// Joins areas that overlap or lie so close that one call costs less than two, and then the pairs that join with
+/// the least added, until there are few enough.
+void JoinAreas(std::vector<platform::PixelRect>& areas) {
+    const auto added = [&](std::size_t i, std::size_t j) {
+        return Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]) +
+               Area(Intersection(areas[i], areas[j]));
+    };
+    constexpr long kWorthACall = 40000;
+    for (;;) {
+        std::size_t best = 0;
+        std::size_t other = 0;
+        long least = std::numeric_limits<long>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const long cost = added(i, j);
+                if (cost < least) {
+                    least = cost;
+                    best = i;
+                    other = j;
+                }
+            }
+        }
+        if (least == std::numeric_limits<long>::max()) return;
+        if (least > kWorthACall && areas.size() <= kMostChangedAreas) return;
+        areas[best] = Union(areas[best], areas[other]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+    }
 }
 
 }  // namespace
@@ -30,7 +116,7 @@ platform::Pixel ToPixel(Color color) {
 Painter::Painter(platform::Renderer& renderer)
     : renderer(renderer), atlas(renderer), sprites(renderer, atlas), glyphs(atlas) {}
 
-void Painter::DrawScene() {
+std::span<const platform::PixelRect> Painter::DrawScene(bool evenIfSame) {
     PrepareWhatIsAhead();
     sprites.LoadNeeded();
     sprites.UploadRefined();
@@ -39,7 +125,7 @@ void Painter::DrawScene() {
         sprites.LoadMissing();
         Record();
     }
-    Submit();
+    return SubmitChanges(evenIfSame);
 }
 
 void Painter::DrawSceneSettled() {
@@ -51,7 +137,7 @@ void Painter::DrawSceneSettled() {
         sprites.FinishRefining();
         Record();
     }
-    Submit();
+    SubmitChanges(true);
 }
 
 // Without a display nothing is drawn, and what is gone is let go of here.
@@ -72,6 +158,7 @@ void Painter::Record() {
     batches.clear();
     vertices.clear();
     indices.clear();
+    drawing.pieces.clear();
     batchVertex = batchIndex = 0;
     batchTexture = nullptr;
     batchBlend = Blend::Normal;
@@ -86,7 +173,12 @@ void Painter::Record() {
     const bool isFramed = clipPixels.min.x >= 1 || clipPixels.min.y >= 1;
     clearColor = isFramed ? kFrameColor : background;
     brush = {};
-    if (isFramed) DrawQuad(nullptr, screen.Bounds(), {}, background);
+    drawing.clearColor = ToPixel(clearColor);
+    if (isFramed) {
+        BeginPiece(this);
+        DrawQuad(nullptr, screen.Bounds(), {}, background);
+        EndPiece();
+    }
 
     ++frame;
     // Those that the last frame did not use go first.
@@ -113,7 +205,9 @@ void Painter::Record() {
             artScale = entry.onCanvas ? 1 : 1 / kArtUnitsPerWorldUnit;
             groupTint = entry.tint;
             brush = {entry.object->ToWorld(), visual->color * groupTint};
+            BeginPiece(visual);
             visual->Draw(*this);
+            EndPiece();
         }
     }
     Flush();
@@ -192,7 +286,9 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
     for (const Chunk& chunk : layerCache.chunks) {
         if (chunk.lastFrame != frame || !chunk.texture) continue;
         const Vec2 corner = origin + Vec2{chunk.index * kChunkPixels};
+        BeginPiece(&chunk);
         DrawQuad(&chunk.texture, {corner, corner + Vec2{kChunkPixels}}, kUpright);
+        EndPiece();
     }
     return true;
 }
@@ -238,9 +334,363 @@ std::optional<Painter::Chunk> Painter::DrawChunk(std::span<const Stacked> layers
     return chunk;
 }
 
-void Painter::Submit() {
-    renderer.Clear(ToPixel(clearColor));
-    SubmitBatches(0);
+void Painter::BeginPiece(const void* owner) { piece = {owner, vertices.size(), 0, indices.size(), 0, {}}; }
+
+void Painter::EndPiece() {
+    if (indices.size() > piece->firstIndex) {
+        piece->endVertex = vertices.size();
+        piece->endIndex = indices.size();
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        const int left = whole(clipPixels.min.x);
+        const int top = whole(clipPixels.min.y);
+        const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+        piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), clip);
+        piece->isCopy = batchTexture && batchTexture->IsDrawnInto();
+        drawing.pieces.push_back(*piece);
+    }
+    piece.reset();
+}
+
+// Where the window keeps its frames, only the parts of it that differ are drawn again. Elsewhere a frame that looks as
+// the last one is still not shown again, as the window shows it already.
+std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
+    ++submitted;
+    const platform::PixelSize size = renderer.OutputSize();
+    const platform::PixelRect window{0, 0, size.width, size.height};
+    changed = isShown && shownSize == size ? ChangedAreas(window) : std::vector{window};
+    // A window that has been swapped holds nothing that can be built on.
+    if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
+    UseSnapshots(changed);
+    for (const platform::PixelRect& area : changed) SubmitWithin(area);
+    if (evenIfSame) changed = {window};
+    std::swap(drawing, shown);
+    isShown = true;
+    shownSize = size;
+    return changed;
+}
+
+std::vector<platform::PixelRect> Painter::ChangedAreas(const platform::PixelRect& window) {
+    // A piece that is found in both frames, drawn the same and in the same order among the others that are, changes
+    // no pixel. Any other changes those that it covers in either frame.
+    constexpr std::size_t kNone = -1;
+    std::unordered_map<const void*, std::size_t> before;
+    before.reserve(shown.pieces.size());
+    for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
+        const auto [found, isNew] = before.emplace(shown.pieces[i].owner, i);
+        if (!isNew) found->second = kNone;
+    }
+    std::vector<bool> isKept(shown.pieces.size());
+    std::vector<platform::PixelRect> areas;
+    const auto change = [&](const platform::PixelRect& area) {
+        if (!IsEmpty(area)) areas.push_back(area);
+    };
+    std::size_t next = 0;
+    for (Piece& now : drawing.pieces) {
+        const auto found = before.find(now.owner);
+        const std::size_t was = found == before.end() ? kNone : found->second;
+        if (was != kNone && was >= next && IsSameAsShown(now, shown.pieces[was])) {
+            isKept[was] = true;
+            next = was + 1;
+            now.steadyFrames = shown.pieces[was].steadyFrames + 1;
+        } else {
+            change(now.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
+        if (!isKept[i]) change(shown.pieces[i].bounds);
+    }
+    if (!(drawing.clearColor == shown.clearColor)) return {window};
+    // Many that overlap are not worth joining one by one.
+    if (areas.size() > kMostAreasJoined) return {window};
+    JoinAreas(areas);
+    return CostOfDrawing(areas) < CostOfDrawing({window}) ? areas : std::vector{window};
+}
+
+// What the pieces cover is what a software renderer pays for, and each call costs it some more.
+long Painter::CostOfDrawing(const std::vector<platform::PixelRect>& areas) const {
+    long cost = 0;
+    for (const platform::PixelRect& area : areas) {
+        for (const Piece& piece : drawing.pieces) cost += Area(Intersection(piece.bounds, area));
+        for (const Batch& batch : batches) {
+            if (!IsEmpty(Intersection(batch.bounds, area))) cost += kPixelsPerCall;
+        }
+    }
+    return cost;
+}
+
+bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
+    const std::size_t vertexCount = now.endVertex - now.firstVertex;
+    const std::size_t indexCount = now.endIndex - now.firstIndex;
+    if (vertexCount != was.endVertex - was.firstVertex || indexCount != was.endIndex - was.firstIndex) return false;
+    static_assert(sizeof(platform::PixelVertex) == 5 * sizeof(float));
+    if (std::memcmp(&drawing.vertices[now.firstVertex], &shown.vertices[was.firstVertex],
+                    vertexCount * sizeof(platform::PixelVertex)) != 0) {
+        return false;
+    }
+    // The batch that holds an index, and where the next begins.
+    const auto batchOf = [](const Drawing& frame, std::size_t index) {
+        const auto after = std::ranges::upper_bound(frame.batches, index, std::less{}, &Batch::firstIndex);
+        return static_cast<std::size_t>(after - frame.batches.begin()) - 1;
+    };
+    const auto endOf = [](const Drawing& frame, std::size_t batch) {
+        return batch + 1 < frame.batches.size() ? frame.batches[batch + 1].firstIndex : frame.indices.size();
+    };
+    std::size_t nowBatch = batchOf(drawing, now.firstIndex);
+    std::size_t wasBatch = batchOf(shown, was.firstIndex);
+    for (std::size_t offset = 0; offset < indexCount; ++nowBatch, ++wasBatch) {
+        const Batch& a = drawing.batches[nowBatch];
+        const Batch& b = shown.batches[wasBatch];
+        const std::size_t end = std::min(endOf(drawing, nowBatch), now.endIndex) - now.firstIndex;
+        if (end != std::min(endOf(shown, wasBatch), was.endIndex) - was.firstIndex) return false;
+        if (a.textureVersion != b.textureVersion || a.blend != b.blend || !(a.clip == b.clip)) return false;
+        // Each batch's indices count from its first vertex, and the pieces' from their own.
+        const auto nowShift = static_cast<std::ptrdiff_t>(a.firstVertex) - static_cast<std::ptrdiff_t>(now.firstVertex);
+        const auto wasShift = static_cast<std::ptrdiff_t>(b.firstVertex) - static_cast<std::ptrdiff_t>(was.firstVertex);
+        for (; offset < end; ++offset) {
+            if (drawing.indices[now.firstIndex + offset] + nowShift !=
+                shown.indices[was.firstIndex + offset] + wasShift) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A snapshot stands for a run of steady pieces, or for a part of one that has grown since, so that pieces that settle
+// one after another are not drawn again and again into ever longer snapshots. Its picture is drawn at its own size on
+// whole pixels, where its pieces are mostly scaled or turned, so that even one piece may be worth a snapshot.
+void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
+    snapshotUses.clear();
+    if (!renderer.CanDrawInto() || areas.empty()) return;
+    const std::vector<Piece>& pieces = drawing.pieces;
+    const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
+    std::unordered_map<const void*, std::size_t> starts;
+    for (std::size_t i = 0; i < snapshots.size(); ++i) starts.emplace(snapshots[i].owners.front(), i);
+    // The snapshot that stands for the pieces from `first` on, if one does, and all of them have stayed as they were.
+    const auto standingFor = [&](std::size_t first, std::size_t end) -> std::optional<std::size_t> {
+        const auto found = starts.find(pieces[first].owner);
+        if (found == starts.end()) return std::nullopt;
+        const Snapshot& snapshot = snapshots[found->second];
+        if (snapshot.owners.size() > end - first) return std::nullopt;
+        for (std::size_t i = 0; i < snapshot.owners.size(); ++i) {
+            const Piece& piece = pieces[first + i];
+            if (piece.owner != snapshot.owners[i] || piece.steadyFrames < submitted - snapshot.frame)
+                return std::nullopt;
+        }
+        return found->second;
+    };
+    // The run that would spare the most.
+    std::optional<std::pair<std::size_t, std::size_t>> wanted;
+    long most = kWorthASnapshot;
+    const auto consider = [&](std::size_t first, std::size_t end) {
+        if (first >= end) return;
+        platform::PixelRect bounds = pieces[first].bounds;
+        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+        long spared = 0;
+        for (const platform::PixelRect& area : areas) {
+            spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths;
+            for (std::size_t i = first; i < end; ++i) {
+                spared += Area(Intersection(pieces[i].bounds, area)) * (pieces[i].isCopy ? kSnapshotPixelTenths : 10);
+            }
+        }
+        if (spared / 10 > most) {
+            most = spared / 10;
+            wanted = {first, end};
+        }
+    };
+    for (std::size_t first = 0; first < pieces.size();) {
+        if (!isSteady(first)) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < pieces.size() && isSteady(end)) ++end;
+        std::size_t gap = first;
+        for (std::size_t i = first; i < end;) {
+            const std::optional<std::size_t> found = standingFor(i, end);
+            if (!found) {
+                ++i;
+                continue;
+            }
+            consider(gap, i);
+            snapshotUses.push_back({i, i + snapshots[*found].owners.size(), *found});
+            i = gap = snapshotUses.back().end;
+        }
+        consider(gap, end);
+        first = end;
+    }
+
+    // The others go.
+    std::vector<Snapshot> kept;
+    for (SnapshotUse& use : snapshotUses) {
+        kept.push_back(std::move(snapshots[use.snapshot]));
+        use.snapshot = kept.size() - 1;
+    }
+    snapshots = std::move(kept);
+    if (!wanted || snapshots.size() >= kMostSnapshots) return;
+    const auto [first, end] = *wanted;
+    platform::PixelRect bounds = pieces[first].bounds;
+    for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+    Snapshot& taken =
+        snapshots.emplace_back(Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
+    for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
+    renderer.BeginDrawingInto(taken.picture);
+    // What lies at the bottom of the frame is drawn over its colour, as in the window, and comes out the same.
+    if (first == 0) renderer.Fill({0, 0, bounds.width, bounds.height}, drawing.clearColor);
+    SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, bounds, &bounds);
+    taken.MapCells(renderer.EndDrawingInto());
+    const auto at = std::ranges::upper_bound(snapshotUses, first, std::less{}, &SnapshotUse::first);
+    snapshotUses.insert(at, {first, end, snapshots.size() - 1});
+}
+
+void Painter::SubmitWithin(const platform::PixelRect& area) {
+    const bool isCovered = !snapshotUses.empty() && snapshotUses.front().first == 0 &&
+                           snapshots[snapshotUses.front().snapshot].picture.IsOpaque() &&
+                           Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
+    if (!isCovered) renderer.Fill(area, drawing.clearColor);
+    std::size_t next = 0;
+    for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
+        SubmitRange(next, drawing.pieces[snapshotUses[use].first].firstIndex, area);
+        next = drawing.pieces[snapshotUses[use].end - 1].endIndex;
+        DrawSnapshot(use, area);
+    }
+    SubmitRange(next, indices.size(), area);
+}
+
+// Its opaque cells replace what is under them, its clear ones are left out, and so are those that a later snapshot's
+// opaque cells hide. The cells' edges lie between pixels, so that they cover each pixel once, as the whole would.
+void Painter::DrawSnapshot(std::size_t use, const platform::PixelRect& area) {
+    using Cover = Snapshot::Cover;
+    const Snapshot& snapshot = snapshots[snapshotUses[use].snapshot];
+    const platform::PixelRect& bounds = snapshot.bounds;
+    const platform::PixelRect clip = Intersection(bounds, area);
+    if (IsEmpty(clip)) return;
+    const auto cellOf = [&](glm::ivec2 cell) {
+        return Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, bounds);
+    };
+    const auto isHidden = [&](glm::ivec2 cell, const platform::PixelRect& part) {
+        for (std::size_t later = use + 1; later < snapshotUses.size(); ++later) {
+            const Snapshot& over = snapshots[snapshotUses[later].snapshot];
+            if (over.At(cell) == Cover::Opaque &&
+                Intersection(
+                    Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, over.bounds),
+                    part) == part) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const glm::ivec2 low{clip.x / kCellPixels, clip.y / kCellPixels};
+    const glm::ivec2 high{(clip.x + clip.width - 1) / kCellPixels, (clip.y + clip.height - 1) / kCellPixels};
+    const auto width = static_cast<float>(bounds.width);
+    const auto height = static_cast<float>(bounds.height);
+    constexpr platform::Pixel kOpaque{255, 255, 255, 255};
+    renderer.SetClip(clip);
+    for (const Cover cover : {Cover::Opaque, Cover::Partly}) {
+        cellVertices.clear();
+        cellIndices.clear();
+        for (int y = low.y; y <= high.y; ++y) {
+            // A run of cells along the row is one quad.
+            std::optional<platform::PixelRect> run;
+            const auto endRun = [&] {
+                if (!run) return;
+                const auto first = static_cast<int>(cellVertices.size());
+                const auto left = static_cast<float>(run->x);
+                const auto top = static_cast<float>(run->y);
+                const auto right = static_cast<float>(run->x + run->width);
+                const auto bottom = static_cast<float>(run->y + run->height);
+                // Upside down in the picture.
+                const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
+                const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
+                cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
+                                                         {right, top, kOpaque, u(right), v(top)},
+                                                         {right, bottom, kOpaque, u(right), v(bottom)},
+                                                         {left, bottom, kOpaque, u(left), v(bottom)}});
+                cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                run.reset();
+            };
+            for (int x = low.x; x <= high.x; ++x) {
+                const platform::PixelRect part = cellOf({x, y});
+                if (snapshot.At({x, y}) != cover || isHidden({x, y}, part)) {
+                    endRun();
+                    continue;
+                }
+                run = run ? Union(*run, part) : part;
+            }
+            endRun();
+        }
+        renderer.Draw(&snapshot.picture, cover == Cover::Opaque ? Blend::Replace : Blend::Normal, cellVertices,
+                      cellIndices);
+    }
+}
+
+void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
+    firstCell = {bounds.x / kCellPixels, bounds.y / kCellPixels};
+    cellCount = glm::ivec2{(bounds.x + bounds.width - 1) / kCellPixels, (bounds.y + bounds.height - 1) / kCellPixels} -
+                firstCell + 1;
+    // Whether any pixel of a cell is seen, and whether all of them are opaque.
+    std::vector<std::uint8_t> isAny(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
+    std::vector<std::uint8_t> isAll(isAny.size(), 1);
+    for (int row = 0; row < drawn.height; ++row) {
+        // The picture is upside down.
+        const int cellRow = (bounds.y + drawn.height - 1 - row) / kCellPixels - firstCell.y;
+        const platform::Pixel* pixel =
+            &drawn.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(drawn.width)];
+        for (int column = 0, cell = cellRow * cellCount.x; column < drawn.width; ++cell) {
+            const int end =
+                std::min(drawn.width, (firstCell.x + 1 + cell - cellRow * cellCount.x) * kCellPixels - bounds.x);
+            std::uint8_t any = 0;
+            std::uint8_t all = 255;
+            for (; column < end; ++column, ++pixel) {
+                any |= pixel->a;
+                all &= pixel->a;
+            }
+            isAny[static_cast<std::size_t>(cell)] |= static_cast<std::uint8_t>(any != 0);
+            isAll[static_cast<std::size_t>(cell)] &= static_cast<std::uint8_t>(all == 255);
+        }
+    }
+    cells.resize(isAny.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = isAny[i] == 0 ? Cover::Clear : isAll[i] != 0 ? Cover::Opaque : Cover::Partly;
+    }
+}
+
+Painter::Snapshot::Cover Painter::Snapshot::At(glm::ivec2 cell) const {
+    const glm::ivec2 at = cell - firstCell;
+    if (at.x < 0 || at.y < 0 || at.x >= cellCount.x || at.y >= cellCount.y) return Cover::Clear;
+    return cells[(static_cast<std::size_t>(at.y) * static_cast<std::size_t>(cellCount.x)) +
+                 static_cast<std::size_t>(at.x)];
+}
+
+void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
+                          const platform::PixelRect* into) {
+    if (first >= end) return;
+    const auto after = std::ranges::upper_bound(batches, first, std::less{}, &Batch::firstIndex);
+    for (auto i = static_cast<std::size_t>(after - batches.begin()) - 1; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.firstIndex >= end) break;
+        const std::size_t endVertex = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
+        const std::size_t endIndex = i + 1 < batches.size() ? batches[i + 1].firstIndex : indices.size();
+        const std::size_t from = std::max(first, batch.firstIndex);
+        const std::size_t to = std::min(end, endIndex);
+        platform::PixelRect clip = Intersection(batch.clip, area);
+        if (from >= to || IsEmpty(clip) || IsEmpty(Intersection(batch.bounds, area))) continue;
+        std::span<const platform::PixelVertex> shape{vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex),
+                                                     vertices.begin() + static_cast<std::ptrdiff_t>(endVertex)};
+        if (into) {
+            // Upside down in the snapshot, from its top left corner.
+            const auto height = static_cast<float>(into->height);
+            clip = {clip.x - into->x, into->height - (clip.y - into->y) - clip.height, clip.width, clip.height};
+            moved.assign(shape.begin(), shape.end());
+            for (platform::PixelVertex& vertex : moved) {
+                vertex.x -= static_cast<float>(into->x);
+                vertex.y = height - (vertex.y - static_cast<float>(into->y));
+            }
+            shape = moved;
+        }
+        renderer.SetClip(clip);
+        renderer.Draw(batch.texture, batch.blend, shape, std::span{indices}.subspan(from, to - from));
+    }
 }
 
 void Painter::SubmitBatches(std::size_t first) {
@@ -360,11 +810,9 @@ void Painter::Flush() {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clipPixels.min.x);
     const int top = whole(clipPixels.min.y);
-    batches.push_back({batchTexture,
-                       batchBlend,
-                       {left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top},
-                       batchVertex,
-                       batchIndex});
+    const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+    batches.push_back({batchTexture, batchTexture ? batchTexture->Version() : 0, batchBlend, clip, batchVertex,
+                       batchIndex, BoundsOf(std::span{vertices}.subspan(batchVertex), clip)});
     batchVertex = vertices.size();
     batchIndex = indices.size();
 }

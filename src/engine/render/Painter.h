@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,8 +39,10 @@ public:
     explicit Painter(platform::Renderer& renderer);
 
     /// Reads the scene and changes nothing in it. The pictures that it has not drawn before are loaded all at once, and
-    /// the scene is then drawn again, so that no frame shows them missing.
-    void DrawScene();
+    /// the scene is then drawn again, so that no frame shows them missing. Gives the parts of the window that differ
+    /// from the last frame, which are all that need be shown: none when it looks the same, and the whole window when
+    /// `evenIfSame` or when the frames cannot be told apart.
+    std::span<const platform::PixelRect> DrawScene(bool evenIfSame = false);
     /// As `DrawScene`, but waits for the finer pictures that are still being decoded, so that what is drawn does not
     /// depend on the speed of the machine.
     void DrawSceneSettled();
@@ -87,10 +90,70 @@ private:
     /// Triangles that share a texture, a blend and a clip: one call of the renderer.
     struct Batch {
         const platform::Texture* texture;
+        /// Of the texture as it was drawn, which tells the frames apart even once it is gone: 0 for none.
+        std::uint64_t textureVersion;
         Blend blend;
         platform::PixelRect clip;
         std::size_t firstVertex;
         std::size_t firstIndex;
+        /// The pixels that its triangles may touch, within its clip.
+        platform::PixelRect bounds;
+    };
+
+    /// The triangles of one visual, or of one chunk of the static layers, in a frame.
+    struct Piece {
+        /// What drew it, which finds it again in the next frame.
+        const void* owner;
+        std::size_t firstVertex;
+        std::size_t endVertex;
+        std::size_t firstIndex;
+        std::size_t endIndex;
+        /// The pixels that it may touch.
+        platform::PixelRect bounds;
+        /// How many frames in a row before this one have drawn it as it is now.
+        int steadyFrames = 0;
+        /// Its pixels are copied from a texture that was drawn into, which a snapshot of it would only copy again.
+        bool isCopy = false;
+    };
+
+    /// A run of pieces that have been drawn the same for a while, drawn once into a picture of their own that then
+    /// stands in for them. It is upside down, as a target's rows run the other way from the window's, so that its
+    /// triangles cover the pixels that they would in the window.
+    struct Snapshot {
+        /// What a cell of the window's grid holds of it.
+        enum class Cover : std::uint8_t { Clear, Partly, Opaque };
+
+        std::vector<const void*> owners;
+        platform::PixelRect bounds;
+        platform::Texture picture;
+        /// The frame that it was drawn in.
+        long frame;
+        /// Of the cells that it reaches into, row by row from `firstCell`.
+        std::vector<Cover> cells;
+        glm::ivec2 firstCell{};
+        glm::ivec2 cellCount{};
+
+        /// Reads what each cell holds from the picture as it was drawn.
+        void MapCells(const platform::Bitmap& drawn);
+        Cover At(glm::ivec2 cell) const;
+    };
+
+    /// A snapshot that stands in for pieces `first` to `end` of this frame.
+    struct SnapshotUse {
+        std::size_t first;
+        std::size_t end;
+        /// In `snapshots`.
+        std::size_t snapshot;
+    };
+
+    /// All that a frame gives the renderer.
+    struct Drawing {
+        std::vector<Batch> batches;
+        /// Of all the batches; each batch's indices count from its first vertex.
+        std::vector<platform::PixelVertex> vertices;
+        std::vector<int> indices;
+        std::vector<Piece> pieces;
+        platform::Pixel clearColor;
     };
 
     /// A square of the static layers' pixels, a whole number of pixels from their origin.
@@ -127,7 +190,26 @@ private:
     bool DrawStaticLayers(std::span<const Stacked> layers);
     /// Empty if a picture is missing.
     std::optional<Chunk> DrawChunk(std::span<const Stacked> layers, glm::ivec2 index);
-    void Submit();
+    void BeginPiece(const void* owner);
+    void EndPiece();
+    /// Draws the frame, only what differs from the last one where the window keeps that, and gives what differs.
+    std::span<const platform::PixelRect> SubmitChanges(bool evenIfSame);
+    /// The parts of the window in which this frame may differ from the last: the whole when they cannot be compared.
+    /// Counts the frames that each piece has been steady.
+    std::vector<platform::PixelRect> ChangedAreas(const platform::PixelRect& window);
+    bool IsSameAsShown(const Piece& piece, const Piece& shownPiece) const;
+    /// Roughly, in pixels, that of drawing the areas again.
+    long CostOfDrawing(const std::vector<platform::PixelRect>& areas) const;
+    /// Keeps the snapshots whose pieces are still as they were, and takes one of a run that would spare much of the
+    /// drawing of `areas`.
+    void UseSnapshots(std::span<const platform::PixelRect> areas);
+    /// Draws the frame within `area`, over what was there.
+    void SubmitWithin(const platform::PixelRect& area);
+    /// The cells of a snapshot that hold something and that no opaque cell of a later one hides, within `area`.
+    void DrawSnapshot(std::size_t use, const platform::PixelRect& area);
+    /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
+    void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
+                     const platform::PixelRect* into = nullptr);
     void SubmitBatches(std::size_t first);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
@@ -154,12 +236,30 @@ private:
     Color clearColor;
     const platform::Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Normal;
-    std::vector<Batch> batches;
-    /// Of all the batches; each batch's indices count from its first vertex.
-    std::vector<platform::PixelVertex> vertices;
-    std::vector<int> indices;
+    Drawing drawing;
+    std::vector<Batch>& batches = drawing.batches;
+    std::vector<platform::PixelVertex>& vertices = drawing.vertices;
+    std::vector<int>& indices = drawing.indices;
     std::size_t batchVertex = 0;
     std::size_t batchIndex = 0;
+    std::optional<Piece> piece;
+
+    /// The last frame shown, if `isShown`, and the window's size then.
+    Drawing shown;
+    bool isShown = false;
+    platform::PixelSize shownSize;
+    /// What `DrawScene` gave last.
+    std::vector<platform::PixelRect> changed;
+    /// The frames submitted.
+    long submitted = 0;
+    std::vector<Snapshot> snapshots;
+    /// Those of this frame, in order.
+    std::vector<SnapshotUse> snapshotUses;
+    /// The vertices of a batch as they are drawn into a snapshot.
+    std::vector<platform::PixelVertex> moved;
+    /// The cells of a snapshot that are drawn, as quads.
+    std::vector<platform::PixelVertex> cellVertices;
+    std::vector<int> cellIndices;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "platform/graphics/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -17,14 +22,74 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
+bool IsAllOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+// Under X, Mesa's software renderer can copy a part of what has been drawn into the window and leave the drawing as it
+// was, where a swap leaves it undefined. A graphics card draws the whole window too fast for this to matter, and swaps.
+std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        SDL_strcmp(info.name, "opengl") != 0) {
+        return {};
+    }
+    // GLX's own types are left opaque, as its header would bring in all of Xlib.
+    using Display = void;
+    using Drawable = unsigned long;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(find("glGetString"));
+    const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
+    const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(Display*, void*, int, int*)>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<void (*)(Display*, Drawable, int, int, int, int)>(find("glXCopySubBufferMESA"));
+    if (!getString || !currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !copy ||
+        !currentDisplay() || !currentDrawable()) {
+        return {};
+    }
+    constexpr unsigned kRendererName = 0x1F01;
+    constexpr int kScreen = 0x800C;
+    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
+    const bool isSoftware = name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+    int screen = 0;
+    queryContext(currentDisplay(), currentContext(), kScreen, &screen);
+    const char* const found = extensions(currentDisplay(), screen);
+    if (!isSoftware || !found || !SDL_strstr(found, "GLX_MESA_copy_sub_buffer")) return {};
+    return [=](PixelRect area) {
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer, nullptr, &height);
+        // OpenGL counts its rows from the bottom.
+        copy(currentDisplay(), currentDrawable(), area.x, height - area.y - area.height, area.width, area.height);
+    };
 }
 
 }  // namespace
 
+void SuitSoftwareRendererTo(PixelSize window) {
+    // Each thread takes a band of the window, and one that draws fewer pixels than this waits more than it works.
+    constexpr double kPixelsPerThread = 130'000;
+    const double pixels = static_cast<double>(window.width) * window.height;
+    const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+    const auto wanted = static_cast<unsigned>(std::lround(pixels / kPixelsPerThread));
+    const unsigned threads = std::min(std::max(wanted, 2U), processors);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+void Texture::Touch() {
+    static std::uint64_t versions = 0;
+    version = ++versions;
+}
+
 void Texture::Update(int x, int y, const Bitmap& bitmap) {
-    isOpaque = isOpaque && IsOpaque(bitmap);
+    Touch();
+    Add(x, y, bitmap);
+}
+
+void Texture::Add(int x, int y, const Bitmap& bitmap) {
+    isOpaque = isOpaque && IsAllOpaque(bitmap);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }
@@ -44,6 +109,12 @@ Renderer::Renderer(Window& window) {
     canDrawInto = probe && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
     SDL_DestroyTexture(probe);
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
+
+    // Nothing is swapped out of a window that is not shown, or that is only ever copied into.
+    copyToWindow = CopierToWindow(renderer);
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    keepsFrames = copyToWindow || (driver && SDL_strcmp(driver, "offscreen") == 0);
+    Log::Debug("The window {} its frames", keepsFrames ? "keeps" : "does not keep");
 
     // A software renderer builds its code for each way of drawing the first time that it is used, which costs that
     // frame milliseconds. The ways that a first screen may not use but a level's first frame does, blending plain
@@ -98,11 +169,13 @@ Texture Renderer::Create(int width, int height, bool isTarget) {
     }
     created.width = width;
     created.height = height;
+    created.Touch();
     return created;
 }
 
 void Renderer::BeginDrawingInto(Texture& texture) {
     target = &texture;
+    texture.Touch();
     SDL_SetRenderTarget(renderer, texture.texture.get());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -110,15 +183,30 @@ void Renderer::BeginDrawingInto(Texture& texture) {
 }
 
 // What is wholly covered is drawn without blending, which spares a software renderer a read of every pixel.
-void Renderer::EndDrawingInto() {
+Bitmap Renderer::EndDrawingInto() {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
     Bitmap drawn(width, height);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), width * 4);
-    target->isOpaque = IsOpaque(drawn);
+    target->isOpaque = IsAllOpaque(drawn);
     SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
+    return drawn;
+}
+
+PixelSize Renderer::OutputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    return size;
+}
+
+void Renderer::Fill(PixelRect area, Pixel color) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &rect);
 }
 
 void Renderer::Clear(Pixel color) {
@@ -139,7 +227,7 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const PixelVe
     const bool isOpaque =
         texture && texture->isOpaque && blend == Blend::Normal &&
         std::ranges::all_of(vertices, [](const PixelVertex& vertex) { return vertex.color.a == 255; });
-    const SDL_BlendMode mode = isOpaque                              ? SDL_BLENDMODE_NONE
+    const SDL_BlendMode mode = isOpaque || blend == Blend::Replace   ? SDL_BLENDMODE_NONE
                                : blend == Blend::Add                 ? SDL_BLENDMODE_ADD
                                : texture && texture->isPremultiplied ? Premultiplied()
                                                                      : SDL_BLENDMODE_BLEND;
@@ -169,6 +257,13 @@ void Renderer::Finish() {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer); }
+void Renderer::Present(std::span<const PixelRect> changed) {
+    if (!copyToWindow) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    for (const PixelRect& area : changed) copyToWindow(area);
+}
 
 }  // namespace platform

@@ -108,6 +108,7 @@ std::vector<InputEvent> Window::Poll(std::chrono::milliseconds patience) {
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(patience.count())); got; got = SDL_PollEvent(&event)) {
         closeRequested = closeRequested || event.type == SDL_QUIT;
+        exposed = exposed || event.type == SDL_WINDOWEVENT;
         if (auto translated = Translate(event, pixels, density)) input.push_back(std::move(*translated));
     }
     minimized = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/InputEvent.h"
@@ -34,6 +35,8 @@ public:
     /// More than was asked for on a high-density display.
     PixelSize Size() const;
     bool IsMinimized() const { return minimized; }
+    /// Whether the window has been shown again or uncovered since the last call, which may have lost what it showed.
+    bool TakeExposed() { return std::exchange(exposed, false); }
 
     /// The close button, SIGINT or SIGTERM.
     bool IsCloseRequested() const { return closeRequested; }
@@ -47,6 +50,7 @@ private:
     SDL_Window* window = nullptr;
     bool minimized = false;
     bool closeRequested = false;
+    bool exposed = true;
 };
 
 }  // namespace platform

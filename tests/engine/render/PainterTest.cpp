@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Painter.h"
@@ -123,6 +125,90 @@ TEST(Painter, DrawsAPackedPictureToItsEdgesAsIfItHadATextureOfItsOwn) {
     };
     for (int y = 148; y <= 171; ++y) EXPECT_TRUE(isAsInside({176, y}, {177, y})) << y;
     for (int x = 176; x <= 223; ++x) EXPECT_TRUE(isAsInside({x, 171}, {x, 170})) << x;
+}
+
+// Only the parts of the window that change are drawn again, and what has stayed the same for a while is drawn from a
+// snapshot. A frame drawn over the last one must be the frame drawn whole, whatever moved, went, came, was stacked
+// anew or changed colour: each step below is drawn over the one before it, and then by an app that has drawn nothing
+// yet. Drawn before anything has stood still, it is exactly that; from snapshots, it is within two steps of a channel,
+// as a snapshot of translucent pieces blends them over nothing first and rounds each blend on its own.
+TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
+    const auto build = [](TestEngine& app) {
+        Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#203040"/>
+            <object name="back" size="9 6"/><object name="spot" pos="-2 1" size="2"/><object name="flag" pos="2 -1" size="3 2"/>
+            <object name="small" pos="-1.5 0.8" size="0.5"/>
+            <canvas><object name="panel" pos="-100 -80" size="120 60"/></canvas></object>)");
+        for (const char* name : {"back", "spot", "flag", "small", "panel"}) scene.Find(name)->Add<Swatch>();
+        scene.Find("back")->Get<Swatch>()->color = {0.2f, 0.5f, 0.3f};
+        scene.Find("spot")->Get<Swatch>()->sprite = Sprite{"test/spot"};
+        scene.Find("flag")->Get<Swatch>()->sprite = Sprite{"test/flag"};
+        scene.Find("panel")->Get<Swatch>()->color = {1, 1, 1, 0.5f};
+        // Veils over the whole view, which make it dear to draw whole.
+        for (int veil = 0; veil < 6; ++veil) {
+            Object& over = app.Create(R"(<object size="12 10"/>)");
+            over.SetParent(scene);
+            over.Add<Swatch>().color = {0.1f * static_cast<float>(veil), 0.3f, 0.6f, 0.15f};
+        }
+        // A veil that blinks parts them from an opaque lid, whose snapshot hides most of theirs.
+        for (const char* name : {"blinker", "lid"}) {
+            Object& over = app.Create(R"(<object size="12 10"/>)");
+            over.name = name;
+            over.SetParent(scene);
+            over.Add<Swatch>();
+        }
+        scene.Find("lid")->SetScale({0.7f, 0.8f});
+        scene.Find("lid")->SetPosition({0.8f, 0});
+        scene.Find("lid")->Get<Swatch>()->color = {0.8f, 0.7f, 0.2f};
+        return &scene;
+    };
+    const std::vector<std::function<void(Object&)>> steps{
+        [](Object& scene) { scene.Find("spot")->SetPosition({-1.5f, 0.8f}); },
+        [](Object& scene) { scene.Find("flag")->SetLocalRotation(20); },
+        [](Object& scene) { scene.Find("small")->SetActive(false); },
+        [](Object& scene) { scene.Find("small")->SetActive(true); },
+        [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
+        [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
+        [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
+        [](Object& scene) { scene.Find("lid")->SetPosition({0.6f, 0.2f}); },
+    };
+    const auto blink = [](Object& scene, int frame) {
+        scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, frame % 2 == 0 ? 0.1f : 0.2f};
+    };
+    // In a channel of any pixel.
+    const auto largestDifference = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const platform::Pixel x = a.pixels[i];
+            const platform::Pixel y = b.pixels[i];
+            largest = std::max({largest, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+        }
+        return largest;
+    };
+
+    for (const int stillFrames : {0, 100}) {
+        SCOPED_TRACE(stillFrames);
+        std::vector<platform::Bitmap> drawnOver;
+        {
+            TestEngine app(400, 320);
+            Object* scene = build(app);
+            app.Capture();
+            for (int frame = 0; frame < stillFrames; ++frame) {
+                blink(*scene, frame);
+                app.Draw();
+            }
+            for (const auto& step : steps) {
+                step(*scene);
+                drawnOver.push_back(app.CaptureAsDrawn());
+            }
+        }
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            TestEngine app(400, 320);
+            Object* scene = build(app);
+            if (stillFrames > 0) blink(*scene, stillFrames - 1);
+            for (std::size_t earlier = 0; earlier <= step; ++earlier) steps[earlier](*scene);
+            EXPECT_LE(largestDifference(drawnOver[step], app.Capture()), stillFrames == 0 ? 0 : 2) << "step " << step;
+        }
+    }
 }
 
 }  // namespace
