@@ -149,16 +149,18 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
             over.SetParent(scene);
             over.Add<Swatch>().color = {0.1f * static_cast<float>(veil), 0.3f, 0.6f, 0.15f};
         }
-        // A veil that blinks parts them from an opaque lid, whose snapshot hides most of theirs.
-        for (const char* name : {"blinker", "lid"}) {
+        // A veil that blinks across the edge of an opaque lid of four layers parts the veils from it. The lid's
+        // snapshot hides theirs where it lies, and only there.
+        for (const char* name : {"blinker", "lid", "lid", "lid", "lid"}) {
             Object& over = app.Create(R"(<object size="12 10"/>)");
             over.name = name;
             over.SetParent(scene);
-            over.Add<Swatch>();
+            over.Add<Swatch>().color = {0.8f, 0.7f, 0.2f};
+            over.SetScale({0.7f, 0.8f});
+            over.SetPosition({0.8f, 0});
         }
-        scene.Find("lid")->SetScale({0.7f, 0.8f});
-        scene.Find("lid")->SetPosition({0.8f, 0});
-        scene.Find("lid")->Get<Swatch>()->color = {0.8f, 0.7f, 0.2f};
+        scene.Find("blinker")->SetScale({0.35f, 0.4f});
+        scene.Find("blinker")->SetPosition({-3.4f, 0.3f});
         return &scene;
     };
     const std::vector<std::function<void(Object&)>> steps{
