@@ -360,7 +360,7 @@ std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
     changed = isShown && shownSize == size ? ChangedAreas(window) : std::vector{window};
     // A window that has been swapped holds nothing that can be built on.
     if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
-    UseSnapshots(changed, window);
+    UseSnapshots(changed);
     for (const platform::PixelRect& area : changed) SubmitWithin(area);
     if (evenIfSame) changed = {window};
     std::swap(drawing, shown);
@@ -459,7 +459,7 @@ bool Painter::IsSameAsShown(const Piece& now, const Piece& was) const {
 // A snapshot stands for a run of steady pieces, or for a part of one that has grown since, so that pieces that settle
 // one after another are not drawn again and again into ever longer snapshots. Its picture is drawn at its own size on
 // whole pixels, where its pieces are mostly scaled or turned, so that even one piece may be worth a snapshot.
-void Painter::UseSnapshots(std::span<const platform::PixelRect> areas, const platform::PixelRect& window) {
+void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     snapshotUses.clear();
     if (!renderer.CanDrawInto() || areas.empty()) return;
     const std::vector<Piece>& pieces = drawing.pieces;
@@ -527,8 +527,7 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas, const pla
         use.snapshot = kept.size() - 1;
     }
     snapshots = std::move(kept);
-    // A frame that draws the whole window again, as a popup opens or a scene comes in, is busy enough already.
-    if (!wanted || snapshots.size() >= kMostSnapshots || (areas.size() == 1 && areas.front() == window)) return;
+    if (!wanted || snapshots.size() >= kMostSnapshots) return;
     const auto [first, end] = *wanted;
     platform::PixelRect bounds = pieces[first].bounds;
     for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);

@@ -201,8 +201,8 @@ private:
     /// Roughly, in pixels, that of drawing the areas again.
     long CostOfDrawing(const std::vector<platform::PixelRect>& areas) const;
     /// Keeps the snapshots whose pieces are still as they were, and takes one of a run that would spare much of the
-    /// drawing of `areas`, unless they are the whole window.
-    void UseSnapshots(std::span<const platform::PixelRect> areas, const platform::PixelRect& window);
+    /// drawing of `areas`.
+    void UseSnapshots(std::span<const platform::PixelRect> areas);
     /// Draws the frame within `area`, over what was there.
     void SubmitWithin(const platform::PixelRect& area);
     /// The cells of a snapshot that hold something and that no opaque cell of a later one hides, within `area`.
