@@ -233,9 +233,7 @@ TEST(OpenChest, AKillBeforeTheClaimPaysWhatItShowedAtTheNextStartOnly) {
             OpenChestController::Setup()->OpenChest({{Coin, 25}, {Key, 1}, {Drone, 2}}, 0, {});
             game.Until("OpenChestController");
             if (isDoubled) {
-                game.Tap("btnX2");
-                game.Wait(6);
-                ASSERT_EQ(game.Ad(), "rewarded");
+                ASSERT_TRUE(game.PlayVideoOut("btnX2"));
             }
             game.CopySaveAsKilled(killed);
         }

@@ -254,9 +254,7 @@ TEST(LuckySpin, AKillAfterTheVideoThatDoublesABoostKeepsBothHalves) {
         game.OpenWheel();
         game.Tap("btnGem");
         game.Until("PopupRewardBase");
-        game.Tap("watchVideoX2Btn");
-        game.Wait(6);
-        ASSERT_EQ(game.Ad(), "rewarded");
+        ASSERT_TRUE(game.PlayVideoOut("watchVideoX2Btn"));
         game.CopySaveAsKilled(killed);
     }
     const PrizeGame game{{.folder = &killed}};
@@ -354,9 +352,7 @@ TEST(OnlineReward, AKillBeforeTheClaimPaysTheStepOnceAtTheNextStart) {
             game.Tap("claimButton");
             game.Until("PopupRewardBase");
             if (isDoubled) {
-                game.Tap("watchVideoX2Btn");
-                game.Wait(6);
-                ASSERT_EQ(game.Ad(), "rewarded");
+                ASSERT_TRUE(game.PlayVideoOut("watchVideoX2Btn"));
             }
             game.CopySaveAsKilled(killed);
         }

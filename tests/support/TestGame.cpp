@@ -58,6 +58,12 @@ void TestGame::CopySaveAsKilled(const TempFolder& into) const {
 
 bool TestGame::Shows(const std::string& text) const { return std::ranges::count(Texts(), text) > 0; }
 
+bool TestGame::PlayVideoOut(const std::string& button) {
+    Tap(button);
+    Wait(6);
+    return Ad() == "rewarded";
+}
+
 void TestGame::Hammer(const std::string& name) {
     for (const Target& target : Targets()) {
         if (std::ranges::count(target.widget->GetObject().aliases, name) == 0) continue;

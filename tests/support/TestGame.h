@@ -47,6 +47,10 @@ public:
     /// Taps the widget in that field, and at once its place twice more: a player who cannot wait. It must be there.
     void Hammer(const std::string& name);
 
+    /// Taps the button that asks for a rewarded video, and lets the video play out without closing it, as a player who
+    /// has watched it to the end: false unless a rewarded video is up then.
+    [[nodiscard]] bool PlayVideoOut(const std::string& button);
+
     /// Copies the save as a kill would leave it now, with what earlier frames committed and nothing that is pending,
     /// into `into`, from which the next game can start.
     void CopySaveAsKilled(const TempFolder& into) const;

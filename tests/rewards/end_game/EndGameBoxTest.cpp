@@ -188,9 +188,7 @@ TEST(EndGameBox, AKillOrAQuitBeforeCollectLosesNeitherTheRewardNorThePickupsAndP
                     game.Frames(1);
                 }
                 if (row.moment == "doubled") {
-                    game.Tap("videoBtn");
-                    game.Wait(6);
-                    ASSERT_EQ(game.Ad(), "rewarded");
+                    ASSERT_TRUE(game.PlayVideoOut("videoBtn"));
                 }
                 game.CopySaveAsKilled(killed);
             }
@@ -319,9 +317,7 @@ TEST(RewardAccumulate, AKillOrAQuitLosesNeitherTheBoxNorAnOpenedGiftAndPaysThemO
                 game.Until("RewardAccumulateBox");
                 if (row.moment != "box") game.Hammer("claimFreeBtn");
                 if (row.moment == "doubled gift") {
-                    game.Tap("watchVideoX2Btn");
-                    game.Wait(6);
-                    ASSERT_EQ(game.Ad(), "rewarded");
+                    ASSERT_TRUE(game.PlayVideoOut("watchVideoX2Btn"));
                 }
                 game.CopySaveAsKilled(killed);
             }

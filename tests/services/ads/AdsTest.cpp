@@ -140,9 +140,7 @@ TEST(RewardedVideo, PaysOnceItHasPlayedOutSoThatAKillBeforeItIsClosedLosesNothin
             AdGame game{{.save = {{"GEM", 0}}, .settings = {.adsPrimary = primary}}};
             InappBox::Setup(TypeItem::Gem)->Show();
             game.Until("InappBox");
-            game.Tap("watchVideoBtn");
-            game.Wait(6);
-            ASSERT_EQ(game.Ad(), "rewarded");
+            ASSERT_TRUE(game.PlayVideoOut("watchVideoBtn"));
             game.CopySaveAsKilled(killed);
         }
         TestGame restarted{{.folder = &killed}};
