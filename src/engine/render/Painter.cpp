@@ -334,17 +334,20 @@ std::optional<Painter::Chunk> Painter::DrawChunk(std::span<const Stacked> layers
     return chunk;
 }
 
+platform::PixelRect Painter::ClipInPixels() const {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = whole(clipPixels.min.x);
+    const int top = whole(clipPixels.min.y);
+    return {left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+}
+
 void Painter::BeginPiece(const void* owner) { piece = {owner, vertices.size(), 0, indices.size(), 0, {}}; }
 
 void Painter::EndPiece() {
     if (indices.size() > piece->firstIndex) {
         piece->endVertex = vertices.size();
         piece->endIndex = indices.size();
-        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-        const int left = whole(clipPixels.min.x);
-        const int top = whole(clipPixels.min.y);
-        const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
-        piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), clip);
+        piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), ClipInPixels());
         piece->isCopy = batchTexture && batchTexture->IsDrawnInto();
         drawing.pieces.push_back(*piece);
     }
@@ -464,6 +467,11 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     if (!renderer.CanDrawInto() || areas.empty()) return;
     const std::vector<Piece>& pieces = drawing.pieces;
     const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
+    const auto boundsOf = [&](std::size_t first, std::size_t end) {
+        platform::PixelRect bounds = pieces[first].bounds;
+        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+        return bounds;
+    };
     std::unordered_map<const void*, std::size_t> starts;
     for (std::size_t i = 0; i < snapshots.size(); ++i) starts.emplace(snapshots[i].owners.front(), i);
     // The snapshot that stands for the pieces from `first` on, if one does, and all of them have stayed as they were.
@@ -484,8 +492,7 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     long most = kWorthASnapshot;
     const auto consider = [&](std::size_t first, std::size_t end) {
         if (first >= end) return;
-        platform::PixelRect bounds = pieces[first].bounds;
-        for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+        const platform::PixelRect bounds = boundsOf(first, end);
         long spared = 0;
         for (const platform::PixelRect& area : areas) {
             spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths;
@@ -529,8 +536,7 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     snapshots = std::move(kept);
     if (!wanted || snapshots.size() >= kMostSnapshots) return;
     const auto [first, end] = *wanted;
-    platform::PixelRect bounds = pieces[first].bounds;
-    for (std::size_t i = first + 1; i < end; ++i) bounds = Union(bounds, pieces[i].bounds);
+    const platform::PixelRect bounds = boundsOf(first, end);
     Snapshot& taken =
         snapshots.emplace_back(Snapshot{{}, bounds, renderer.CreateTarget(bounds.width, bounds.height), submitted});
     for (std::size_t i = first; i < end; ++i) taken.owners.push_back(pieces[i].owner);
@@ -807,10 +813,7 @@ void Painter::SetClip(const Rect& screenArea) {
 
 void Painter::Flush() {
     if (indices.size() == batchIndex) return;
-    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    const int left = whole(clipPixels.min.x);
-    const int top = whole(clipPixels.min.y);
-    const platform::PixelRect clip{left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
+    const platform::PixelRect clip = ClipInPixels();
     batches.push_back({batchTexture, batchTexture ? batchTexture->Version() : 0, batchBlend, clip, batchVertex,
                        batchIndex, BoundsOf(std::span{vertices}.subspan(batchVertex), clip)});
     batchVertex = vertices.size();

@@ -190,6 +190,8 @@ private:
     bool DrawStaticLayers(std::span<const Stacked> layers);
     /// Empty if a picture is missing.
     std::optional<Chunk> DrawChunk(std::span<const Stacked> layers, glm::ivec2 index);
+    /// `clipPixels` in whole pixels.
+    platform::PixelRect ClipInPixels() const;
     void BeginPiece(const void* owner);
     void EndPiece();
     /// Draws the frame, only what differs from the last one where the window keeps that, and gives what differs.
