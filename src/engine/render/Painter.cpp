@@ -67,11 +67,8 @@ platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRec
     return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
-/// The whole pixels that the vertices reach into, and one more all round, within the clip.
-platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, const platform::PixelRect& clip) {
-    if (vertices.empty()) return {};
-    Rect box{{vertices.front().x, vertices.front().y}, {vertices.front().x, vertices.front().y}};
-    for (const platform::PixelVertex& vertex : vertices) box.Include({vertex.x, vertex.y});
+/// The whole pixels that the box reaches into, and one more all round, within the clip.
+platform::PixelRect PixelBounds(Rect box, const platform::PixelRect& clip) {
     // Far off the window a float says little about whole pixels, and nothing beyond the clip is drawn.
     box = box.Intersection({Vec2{clip.x, clip.y} - 2.f, Vec2{clip.x + clip.width, clip.y + clip.height} + 2.f});
     if (box.IsEmpty() && box.Size() != Vec2{}) return {};
@@ -80,6 +77,13 @@ platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, co
     const platform::PixelRect bounds{left, top, static_cast<int>(std::ceil(box.max.x)) + 1 - left,
                                      static_cast<int>(std::ceil(box.max.y)) + 1 - top};
     return Intersection(bounds, clip);
+}
+
+platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, const platform::PixelRect& clip) {
+    if (vertices.empty()) return {};
+    Rect box{{vertices.front().x, vertices.front().y}, {vertices.front().x, vertices.front().y}};
+    for (const platform::PixelVertex& vertex : vertices) box.Include({vertex.x, vertex.y});
+    return PixelBounds(box, clip);
 }
 
 /// Joins areas that overlap or lie so close that one call costs less than two, and then the pairs that join with
@@ -159,6 +163,7 @@ void Painter::Record() {
     vertices.clear();
     indices.clear();
     drawing.pieces.clear();
+    drawing.corners.clear();
     batchVertex = batchIndex = 0;
     batchTexture = nullptr;
     batchBlend = Blend::Normal;
@@ -341,13 +346,27 @@ platform::PixelRect Painter::ClipInPixels() const {
     return {left, top, whole(clipPixels.max.x) - left, whole(clipPixels.max.y) - top};
 }
 
-void Painter::BeginPiece(const void* owner) { piece = {owner, vertices.size(), 0, indices.size(), 0, {}}; }
+void Painter::BeginPiece(const void* owner) {
+    piece = {owner, vertices.size(), 0, indices.size(), 0, {}};
+    unboundVertex = vertices.size();
+}
+
+void Painter::BoundVertices(std::optional<platform::PixelRect> seen) {
+    if (!piece || vertices.size() == unboundVertex) return;
+    const platform::PixelRect added =
+        seen ? *seen : BoundsOf(std::span{vertices}.subspan(unboundVertex), ClipInPixels());
+    unboundVertex = vertices.size();
+    if (IsEmpty(added)) return;
+    piece->bounds = IsEmpty(piece->bounds) ? added : Union(piece->bounds, added);
+}
 
 void Painter::EndPiece() {
+    BoundVertices();
+    // The outline holds no more than the first picture.
+    if (piece->firstVertex + 4 != vertices.size()) piece->firstCorner = piece->endCorner = 0;
     if (indices.size() > piece->firstIndex) {
         piece->endVertex = vertices.size();
         piece->endIndex = indices.size();
-        piece->bounds = BoundsOf(std::span{vertices}.subspan(piece->firstVertex), ClipInPixels());
         piece->isCopy = batchTexture && batchTexture->IsDrawnInto();
         drawing.pieces.push_back(*piece);
     }
@@ -364,6 +383,7 @@ std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
     // A window that has been swapped holds nothing that can be built on.
     if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
     UseSnapshots(changed);
+    UseBackdrop(changed);
     for (const platform::PixelRect& area : changed) SubmitWithin(area);
     if (evenIfSame) changed = {window};
     std::swap(drawing, shown);
@@ -549,45 +569,234 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     snapshotUses.insert(at, {first, end, snapshots.size() - 1});
 }
 
-void Painter::SubmitWithin(const platform::PixelRect& area) {
-    const bool isCovered = !snapshotUses.empty() && snapshotUses.front().first == 0 &&
-                           snapshots[snapshotUses.front().snapshot].picture.IsOpaque() &&
-                           Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
-    if (!isCovered) renderer.Fill(area, drawing.clearColor);
-    std::size_t next = 0;
-    for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
-        SubmitRange(next, drawing.pieces[snapshotUses[use].first].firstIndex, area);
-        next = drawing.pieces[snapshotUses[use].end - 1].endIndex;
-        DrawSnapshot(use, area);
+void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
+    backdropEnd = 0;
+    const std::vector<Piece>& pieces = drawing.pieces;
+    const platform::PixelSize size = renderer.OutputSize();
+    const platform::PixelRect window{0, 0, size.width, size.height};
+    if (!renderer.CanDrawInto() || areas.empty()) {
+        backdrop.reset();
+        return;
     }
-    SubmitRange(next, indices.size(), area);
+    const auto straddles = [&](std::size_t end) {
+        return std::ranges::any_of(snapshotUses,
+                                   [&](const SnapshotUse& use) { return use.first < end && use.end > end; });
+    };
+    // The cells that the pieces reach are clear, and the rest opaque.
+    const auto open = [&](std::span<const std::size_t> holes) {
+        backdrop->firstCell = {};
+        backdrop->cellCount = {(window.width + kCellPixels - 1) / kCellPixels,
+                               (window.height + kCellPixels - 1) / kCellPixels};
+        backdrop->cells.assign(static_cast<std::size_t>(backdrop->cellCount.x * backdrop->cellCount.y),
+                               Snapshot::Cover::Opaque);
+        for (const std::size_t hole : holes) {
+            const Piece& piece = pieces[hole];
+            const platform::PixelRect bounds = Intersection(piece.bounds, window);
+            if (IsEmpty(bounds)) continue;
+            const std::span<const Vec2> outline{
+                drawing.corners.begin() + static_cast<std::ptrdiff_t>(piece.firstCorner),
+                drawing.corners.begin() + static_cast<std::ptrdiff_t>(piece.endCorner)};
+            for (int y = bounds.y / kCellPixels; y <= (bounds.y + bounds.height - 1) / kCellPixels; ++y) {
+                int left = bounds.x;
+                int right = bounds.x + bounds.width - 1;
+                if (!outline.empty()) {
+                    // What the outline reaches across the cells' row, and a pixel either side, as the bounds do.
+                    const auto top = static_cast<float>((y * kCellPixels) - 1);
+                    const auto bottom = static_cast<float>(((y + 1) * kCellPixels) + 1);
+                    Rect reach{{std::numeric_limits<float>::max(), top}, {std::numeric_limits<float>::lowest(), top}};
+                    for (std::size_t i = 0; i < outline.size(); ++i) {
+                        const Vec2 a = outline[i];
+                        const Vec2 b = outline[(i + 1) % outline.size()];
+                        if (a.y >= top && a.y <= bottom) reach.Include(a);
+                        for (const float edge : {top, bottom}) {
+                            if ((a.y < edge) != (b.y < edge))
+                                reach.Include({a.x + ((b.x - a.x) * (edge - a.y) / (b.y - a.y)), edge});
+                        }
+                    }
+                    if (reach.max.x < reach.min.x) continue;
+                    left = std::max(left, static_cast<int>(std::floor(reach.min.x)) - 2);
+                    right = std::min(right, static_cast<int>(std::ceil(reach.max.x)) + 1);
+                    if (right < left) continue;
+                }
+                for (int x = left / kCellPixels; x <= right / kCellPixels; ++x) {
+                    backdrop->cells[static_cast<std::size_t>(y * backdrop->cellCount.x + x)] = Snapshot::Cover::Clear;
+                }
+            }
+        }
+    };
+    std::vector<std::size_t> holes;
+    if (backdrop && backdrop->bounds == window) {
+        std::size_t next = 0;
+        std::size_t end = 0;
+        bool isAsItWas = true;
+        for (; isAsItWas && end < pieces.size() && next < backdrop->owners.size(); ++end) {
+            if (pieces[end].owner != backdrop->owners[next]) {
+                holes.push_back(end);
+                continue;
+            }
+            isAsItWas = pieces[end].steadyFrames >= submitted - backdrop->frame;
+            ++next;
+        }
+        // One that has settled since is left out no longer where it is drawn again.
+        const bool hasSettled = std::ranges::any_of(holes, [&](std::size_t hole) {
+            return pieces[hole].steadyFrames >= kFramesBeforeSnapshot &&
+                   std::ranges::any_of(areas, [&](const platform::PixelRect& area) {
+                       return !IsEmpty(Intersection(pieces[hole].bounds, area));
+                   });
+        });
+        if (isAsItWas && !hasSettled && next == backdrop->owners.size() && !straddles(end)) {
+            backdropEnd = end;
+            open(holes);
+            return;
+        }
+    }
+    backdrop.reset();
+
+    // The pieces before the one that changes and is the most worth leaving out, beside what stays the same under
+    // and among them.
+    const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
+    std::optional<std::size_t> wanted;
+    long most = kWorthASnapshot;
+    holes.clear();
+    for (std::size_t end = 1; end <= pieces.size(); ++end) {
+        if (!isSteady(end - 1)) holes.push_back(end - 1);
+        if ((end < pieces.size() && isSteady(end)) || holes.empty() || straddles(end)) continue;
+        long spared = 0;
+        for (const platform::PixelRect& area : areas) {
+            const auto inHoles = [&](const platform::PixelRect& part) {
+                long covered = 0;
+                for (const std::size_t hole : holes) covered += Area(Intersection(pieces[hole].bounds, part));
+                return std::min(covered, Area(part));
+            };
+            spared -= (Area(area) - inHoles(area)) * kSnapshotPixelTenths;
+            for (std::size_t i = 0; i < end; ++i) {
+                if (!isSteady(i)) continue;
+                const platform::PixelRect part = Intersection(pieces[i].bounds, area);
+                spared += (Area(part) - inHoles(part)) * (pieces[i].isCopy ? kSnapshotPixelTenths : 10);
+            }
+        }
+        if (spared / 10 > most) {
+            most = spared / 10;
+            wanted = end;
+        }
+    }
+    if (!wanted) return;
+    backdrop = Snapshot{{}, window, renderer.CreateTarget(window.width, window.height), submitted};
+    renderer.BeginDrawingInto(backdrop->picture);
+    renderer.Fill(window, drawing.clearColor);
+    holes.clear();
+    for (std::size_t first = 0; first < *wanted;) {
+        if (!isSteady(first)) {
+            holes.push_back(first++);
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < *wanted && isSteady(end)) ++end;
+        for (std::size_t i = first; i < end; ++i) backdrop->owners.push_back(pieces[i].owner);
+        SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
+        first = end;
+    }
+    renderer.EndDrawingInto();
+    backdropEnd = *wanted;
+    open(holes);
 }
 
-// Its opaque cells replace what is under them, its clear ones are left out, and so are those that a later snapshot's
-// opaque cells hide. The cells' edges lie between pixels, so that they cover each pixel once, as the whole would.
-void Painter::DrawSnapshot(std::size_t use, const platform::PixelRect& area) {
+void Painter::SubmitWithin(const platform::PixelRect& area) {
+    if (backdropEnd == 0) return SubmitPieces(area, 0, drawing.pieces.size());
+    // Where nothing that changes lies among them, the backdrop stands for the pieces at the bottom of the frame.
+    const auto laterUse = std::ranges::lower_bound(snapshotUses, backdropEnd, std::less{}, &SnapshotUse::first);
+    DrawSnapshot(*backdrop, static_cast<std::size_t>(laterUse - snapshotUses.begin()), area);
+    // Each drawn over the frame's colour, so that it comes out the same where they overlap.
+    std::vector<platform::PixelRect> holes = CellRuns(*backdrop, Snapshot::Cover::Clear, area, true);
+    JoinAreas(holes);
+    for (const platform::PixelRect& hole : holes) {
+        SubmitPieces(hole, 0, backdropEnd);
+    }
+    SubmitPieces(area, backdropEnd, drawing.pieces.size());
+}
+
+void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, std::size_t end) {
+    const std::vector<Piece>& pieces = drawing.pieces;
+    if (first == 0) {
+        const bool isCovered = !snapshotUses.empty() && snapshotUses.front().first == 0 &&
+                               snapshots[snapshotUses.front().snapshot].picture.IsOpaque() &&
+                               Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
+        if (!isCovered) renderer.Fill(area, drawing.clearColor);
+    }
+    if (first >= end) return;
+    std::size_t next = pieces[first].firstIndex;
+    for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
+        if (snapshotUses[use].first < first || snapshotUses[use].end > end) continue;
+        SubmitRange(next, pieces[snapshotUses[use].first].firstIndex, area);
+        next = pieces[snapshotUses[use].end - 1].endIndex;
+        DrawSnapshot(snapshots[snapshotUses[use].snapshot], use + 1, area);
+    }
+    SubmitRange(next, pieces[end - 1].endIndex, area);
+}
+
+std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
+                                                   const platform::PixelRect& area, bool joinsRows,
+                                                   std::size_t laterUse) const {
     using Cover = Snapshot::Cover;
-    const Snapshot& snapshot = snapshots[snapshotUses[use].snapshot];
+    std::vector<platform::PixelRect> runs;
     const platform::PixelRect& bounds = snapshot.bounds;
     const platform::PixelRect clip = Intersection(bounds, area);
-    if (IsEmpty(clip)) return;
-    const auto cellOf = [&](glm::ivec2 cell) {
-        return Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, bounds);
+    if (IsEmpty(clip)) return runs;
+    const auto cellOf = [](glm::ivec2 cell, const platform::PixelRect& within) {
+        return Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, within);
     };
     const auto isHidden = [&](glm::ivec2 cell, const platform::PixelRect& part) {
-        for (std::size_t later = use + 1; later < snapshotUses.size(); ++later) {
+        for (std::size_t later = laterUse; later < snapshotUses.size(); ++later) {
             const Snapshot& over = snapshots[snapshotUses[later].snapshot];
-            if (over.At(cell) == Cover::Opaque &&
-                Intersection(
-                    Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, over.bounds),
-                    part) == part) {
-                return true;
-            }
+            if (over.At(cell) == Cover::Opaque && Intersection(cellOf(cell, over.bounds), part) == part) return true;
         }
         return false;
     };
     const glm::ivec2 low{clip.x / kCellPixels, clip.y / kCellPixels};
     const glm::ivec2 high{(clip.x + clip.width - 1) / kCellPixels, (clip.y + clip.height - 1) / kCellPixels};
+    for (int y = low.y; y <= high.y; ++y) {
+        const std::size_t rowStart = runs.size();
+        std::optional<platform::PixelRect> run;
+        const auto endRun = [&] {
+            if (run) runs.push_back(*run);
+            run.reset();
+        };
+        for (int x = low.x; x <= high.x; ++x) {
+            const platform::PixelRect part = cellOf({x, y}, clip);
+            if (snapshot.At({x, y}) != cover || (cover != Cover::Clear && isHidden({x, y}, part))) {
+                endRun();
+                continue;
+            }
+            run = run ? Union(*run, part) : part;
+        }
+        endRun();
+        // A run just below one as wide grows that one.
+        if (!joinsRows) continue;
+        for (std::size_t i = rowStart; i < runs.size();) {
+            const auto above = std::ranges::find_if(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                                                    [&](const platform::PixelRect& earlier) {
+                                                        return earlier.x == runs[i].x &&
+                                                               earlier.width == runs[i].width &&
+                                                               earlier.y + earlier.height == runs[i].y;
+                                                    });
+            if (above == runs.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
+                ++i;
+                continue;
+            }
+            above->height += runs[i].height;
+            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return runs;
+}
+
+// Its opaque cells replace what is under them, its clear ones are left out, and so are those that a later snapshot's
+// opaque cells hide. The cells' edges lie between pixels, so that they cover each pixel once, as the whole would.
+void Painter::DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, const platform::PixelRect& area) {
+    using Cover = Snapshot::Cover;
+    const platform::PixelRect& bounds = snapshot.bounds;
+    const platform::PixelRect clip = Intersection(bounds, area);
+    if (IsEmpty(clip)) return;
     const auto width = static_cast<float>(bounds.width);
     const auto height = static_cast<float>(bounds.height);
     constexpr platform::Pixel kOpaque{255, 255, 255, 255};
@@ -595,35 +804,20 @@ void Painter::DrawSnapshot(std::size_t use, const platform::PixelRect& area) {
     for (const Cover cover : {Cover::Opaque, Cover::Partly}) {
         cellVertices.clear();
         cellIndices.clear();
-        for (int y = low.y; y <= high.y; ++y) {
-            // A run of cells along the row is one quad.
-            std::optional<platform::PixelRect> run;
-            const auto endRun = [&] {
-                if (!run) return;
-                const auto first = static_cast<int>(cellVertices.size());
-                const auto left = static_cast<float>(run->x);
-                const auto top = static_cast<float>(run->y);
-                const auto right = static_cast<float>(run->x + run->width);
-                const auto bottom = static_cast<float>(run->y + run->height);
-                // Upside down in the picture.
-                const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
-                const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
-                cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
-                                                         {right, top, kOpaque, u(right), v(top)},
-                                                         {right, bottom, kOpaque, u(right), v(bottom)},
-                                                         {left, bottom, kOpaque, u(left), v(bottom)}});
-                cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-                run.reset();
-            };
-            for (int x = low.x; x <= high.x; ++x) {
-                const platform::PixelRect part = cellOf({x, y});
-                if (snapshot.At({x, y}) != cover || isHidden({x, y}, part)) {
-                    endRun();
-                    continue;
-                }
-                run = run ? Union(*run, part) : part;
-            }
-            endRun();
+        for (const platform::PixelRect& run : CellRuns(snapshot, cover, clip, false, laterUse)) {
+            const auto first = static_cast<int>(cellVertices.size());
+            const auto left = static_cast<float>(run.x);
+            const auto top = static_cast<float>(run.y);
+            const auto right = static_cast<float>(run.x + run.width);
+            const auto bottom = static_cast<float>(run.y + run.height);
+            // Upside down in the picture.
+            const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
+            const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
+            cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
+                                                     {right, top, kOpaque, u(right), v(top)},
+                                                     {right, bottom, kOpaque, u(right), v(bottom)},
+                                                     {left, bottom, kOpaque, u(left), v(bottom)}});
+            cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
         renderer.Draw(&snapshot.picture, cover == Cover::Opaque ? Blend::Replace : Blend::Normal, cellVertices,
                       cellIndices);
@@ -722,7 +916,23 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     const Rect& seen = texture.seen;
     if (seen.IsEmpty()) return;
     const Rect part{area.At({seen.min.x, 1 - seen.max.y}), area.At({seen.max.x, 1 - seen.min.y})};
+    // Where the picture is round, its clear corners change no pixel unless the quad replaces what is under it.
+    if (texture.outline.empty() || brush.blend == Blend::Replace)
+        return DrawQuad(texture.texture, part, texture.Of(seen), color);
+    BoundVertices();
     DrawQuad(texture.texture, part, texture.Of(seen), color);
+    const Transform toPixels = spaceToPixels * brush.transform;
+    const auto pixelOf = [&](const Vec2& fraction) { return toPixels(area.At({fraction.x, 1 - fraction.y})); };
+    const std::size_t firstCorner = drawing.corners.size();
+    Rect box{pixelOf(texture.outline.front()), pixelOf(texture.outline.front())};
+    for (const Vec2& fraction : texture.outline) {
+        box.Include(drawing.corners.emplace_back(pixelOf(fraction)));
+    }
+    BoundVertices(PixelBounds(box, ClipInPixels()));
+    if (piece && piece->firstVertex + 4 == vertices.size()) {
+        piece->firstCorner = firstCorner;
+        piece->endCorner = drawing.corners.size();
+    }
 }
 
 float Painter::BorderScale(Sprite sprite, Vec2 size) const {

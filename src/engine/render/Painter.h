@@ -114,6 +114,9 @@ private:
         int steadyFrames = 0;
         /// Its pixels are copied from a texture that was drawn into, which a snapshot of it would only copy again.
         bool isCopy = false;
+        /// Where it is one picture with an outline, that outline in the window's pixels, in `corners`.
+        std::size_t firstCorner = 0;
+        std::size_t endCorner = 0;
     };
 
     /// A run of pieces that have been drawn the same for a while, drawn once into a picture of their own that then
@@ -153,6 +156,7 @@ private:
         std::vector<platform::PixelVertex> vertices;
         std::vector<int> indices;
         std::vector<Piece> pieces;
+        std::vector<Vec2> corners;
         platform::Pixel clearColor;
     };
 
@@ -193,6 +197,9 @@ private:
     /// `clipPixels` in whole pixels.
     platform::PixelRect ClipInPixels() const;
     void BeginPiece(const void* owner);
+    /// Adds to the piece's bounds what the vertices since the last call may touch: all that they cover, or only this
+    /// part of it, when the rest is clear.
+    void BoundVertices(std::optional<platform::PixelRect> seen = std::nullopt);
     void EndPiece();
     /// Draws the frame, only what differs from the last one where the window keeps that, and gives what differs.
     std::span<const platform::PixelRect> SubmitChanges(bool evenIfSame);
@@ -205,10 +212,22 @@ private:
     /// Keeps the snapshots whose pieces are still as they were, and takes one of a run that would spare much of the
     /// drawing of `areas`.
     void UseSnapshots(std::span<const platform::PixelRect> areas);
+    /// Keeps the backdrop while its pieces are as they were, or takes one where it would spare much of the drawing of
+    /// `areas`.
+    void UseBackdrop(std::span<const platform::PixelRect> areas);
     /// Draws the frame within `area`, over what was there.
     void SubmitWithin(const platform::PixelRect& area);
-    /// The cells of a snapshot that hold something and that no opaque cell of a later one hides, within `area`.
-    void DrawSnapshot(std::size_t use, const platform::PixelRect& area);
+    /// Pieces `first` to `end` within `area`, over what was there, or over the frame's colour from the first.
+    void SubmitPieces(const platform::PixelRect& area, std::size_t first, std::size_t end);
+    /// The cells of a snapshot that hold something and that no opaque cell of the snapshots used from `laterUse` on
+    /// hides, within `area`.
+    void DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, const platform::PixelRect& area);
+    /// The parts of `area` that are cells of the snapshot with this cover, each row's runs of them, or those runs
+    /// joined down the rows where they are as wide. Those of the snapshots used from `laterUse` on that are opaque
+    /// hide any but clear ones.
+    std::vector<platform::PixelRect> CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
+                                              const platform::PixelRect& area, bool joinsRows,
+                                              std::size_t laterUse = -1) const;
     /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
     void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
                      const platform::PixelRect* into = nullptr);
@@ -245,6 +264,8 @@ private:
     std::size_t batchVertex = 0;
     std::size_t batchIndex = 0;
     std::optional<Piece> piece;
+    /// The first vertex of the piece that its bounds do not hold yet.
+    std::size_t unboundVertex = 0;
 
     /// The last frame shown, if `isShown`, and the window's size then.
     Drawing shown;
@@ -257,6 +278,12 @@ private:
     std::vector<Snapshot> snapshots;
     /// Those of this frame, in order.
     std::vector<SnapshotUse> snapshotUses;
+    /// A snapshot of the steady pieces at the bottom of the frame, as though those among them that change were not
+    /// there: it stands for all of them in the cells that none of those reaches, which are clear in it this frame.
+    /// It spares drawing what lies under and among a few small pieces that change, as a clock's seconds.
+    std::optional<Snapshot> backdrop;
+    /// The pieces from the first to this one of this frame are those behind the backdrop: none when it is not used.
+    std::size_t backdropEnd = 0;
     /// The vertices of a batch as they are drawn into a snapshot.
     std::vector<platform::PixelVertex> moved;
     /// The cells of a snapshot that are drawn, as quads.

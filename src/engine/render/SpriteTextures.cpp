@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LoadError.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -198,6 +199,8 @@ void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap
     const Vec2 size(bitmap->width, bitmap->height);
     const platform::PixelRect seen = bitmap->SeenPart();
     loaded.shown.seen = {Vec2(seen.x, seen.y) / size, Vec2(seen.x + seen.width, seen.y + seen.height) / size};
+    loaded.outline = OutlineOf(*bitmap, seen);
+    loaded.shown.outline = loaded.outline;
     if (Atlas::Takes(bitmap->width, bitmap->height)) {
         const Atlas::Place place = atlas.Add(bitmap->WithBorder(1, platform::Bitmap::Border::Repeated));
         loaded.shown.texture = place.page;

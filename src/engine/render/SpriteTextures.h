@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Static.h"
@@ -22,6 +24,9 @@ struct SpriteTexture {
     /// The part of the picture outside which every pixel is clear, and so is what smooth sampling draws there, in the
     /// picture's own coordinates from 0 to 1. Empty when the whole is clear.
     Rect seen{{0, 0}, {1, 1}};
+    /// A polygon within `seen`, in the same coordinates and from the top left, outside which every pixel is clear too:
+    /// for a round picture, which turned reaches far less than its box does. Empty where it spares little.
+    std::span<const Vec2> outline;
 
     explicit operator bool() const { return texture != nullptr; }
     /// Where a point of the picture, at these fractions of it from its top left, lies in the texture.
@@ -81,6 +86,7 @@ private:
     struct Loaded {
         platform::Texture own;
         SpriteTexture shown;
+        std::vector<Vec2> outline;
     };
 
     platform::Renderer& renderer;

@@ -128,10 +128,10 @@ TEST(Painter, DrawsAPackedPictureToItsEdgesAsIfItHadATextureOfItsOwn) {
 }
 
 // Only the parts of the window that change are drawn again, and what has stayed the same for a while is drawn from a
-// snapshot. A frame drawn over the last one must be the frame drawn whole, whatever moved, went, came, was stacked
-// anew or changed colour: each step below is drawn over the one before it, and then by an app that has drawn nothing
-// yet. Drawn before anything has stood still, it is exactly that; from snapshots, it is within two steps of a channel,
-// as a snapshot of translucent pieces blends them over nothing first and rounds each blend on its own.
+// snapshot. A frame drawn over the last one must be the frame drawn whole, whatever moved, turned, went, came, was
+// stacked anew or changed colour: each step below is drawn over the one before it, and then by an app that has drawn
+// nothing yet. Drawn before anything has stood still, it is exactly that; from snapshots, it is within two steps of a
+// channel, as a snapshot of translucent pieces blends them over nothing first and rounds each blend on its own.
 TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
     const auto build = [](TestEngine& app) {
         Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#203040"/>
@@ -161,17 +161,43 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         }
         scene.Find("blinker")->SetScale({0.35f, 0.4f});
         scene.Find("blinker")->SetPosition({-3.4f, 0.3f});
+        // Round but for a tip, over all, so that only what its outline holds is drawn again as it turns.
+        Object& drop = app.Create(R"(<object name="drop" pos="-0.5 0.5" rot="10" size="4"/>)");
+        drop.SetParent(scene);
+        drop.Add<Swatch>().sprite = Sprite{"test/drop"};
         return &scene;
     };
     const std::vector<std::function<void(Object&)>> steps{
-        [](Object& scene) { scene.Find("spot")->SetPosition({-1.5f, 0.8f}); },
+        [](Object& scene) {
+            scene.Find("spot")->SetPosition({-1.5f, 0.8f});
+        },
         [](Object& scene) { scene.Find("flag")->SetLocalRotation(20); },
+        [](Object& scene) {
+            scene.Find("drop")->SetLocalRotation(55);
+            scene.Find("drop")->SetPosition({0.9f, 0.3f});
+        },
+        // Only what lies over all and one among the rest change, twice, so that what stays the same may be drawn
+        // from a backdrop with a hole where the blinker is.
+        [](Object& scene) {
+            scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, 0.3f};
+            scene.Find("drop")->SetLocalRotation(70);
+        },
+        [](Object& scene) {
+            scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, 0.25f};
+            scene.Find("drop")->SetPosition({1.2f, 0.1f});
+        },
         [](Object& scene) { scene.Find("small")->SetActive(false); },
         [](Object& scene) { scene.Find("small")->SetActive(true); },
         [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
-        [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
-        [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
-        [](Object& scene) { scene.Find("lid")->SetPosition({0.6f, 0.2f}); },
+        [](Object& scene) {
+            scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f};
+        },
+        [](Object& scene) {
+            scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0});
+        },
+        [](Object& scene) {
+            scene.Find("lid")->SetPosition({0.6f, 0.2f});
+        },
     };
     const auto blink = [](Object& scene, int frame) {
         scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, frame % 2 == 0 ? 0.1f : 0.2f};
