@@ -81,6 +81,9 @@ Window::Window(const std::string& title, PixelSize size, Mode mode) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                 flags | extra);
     };
+    // Nothing is drawn by depth. A depth buffer that is there all the same keeps Mesa's software renderer off its
+    // fast way of drawing unblended triangles, which is ten times quicker.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL at once spares the renderer making the window a second time.
     window = create(SDL_WINDOW_OPENGL);
     if (!window) window = create(0);
