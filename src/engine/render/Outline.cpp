@@ -7,6 +7,9 @@
 
 namespace engine {
 std::vector<Vec2> OutlineOf(const platform::Bitmap& bitmap, const platform::PixelRect& seen) {
+    // A small picture changes few pixels whatever its bounds, and there are many to load.
+    constexpr int kSmallest = 128 * 128;
+    if (seen.width * seen.height < kSmallest) return {};
     std::vector<Vec2> points;
     for (int y = seen.y; y < seen.y + seen.height; ++y) {
         const platform::Pixel* row = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width];

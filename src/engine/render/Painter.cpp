@@ -38,6 +38,12 @@ constexpr int kFramesBeforeSnapshot = 90;
 constexpr std::size_t kMostSnapshots = 6;
 /// The pixels a frame that a snapshot must spare, beside what drawing it costs, to be worth taking.
 constexpr long kWorthASnapshot = 30'000;
+/// A backdrop is drawn whole, so one that follows another soon waits twice as long as that one did, from a half second
+/// up to twenty: in a fight, what changes and what settles keeps changing.
+constexpr long kFirstBackdropWait = 30;
+/// A backdrop with more holes than this is not weighed.
+constexpr std::size_t kMostHoles = 16;
+constexpr long kLongestBackdropWait = 1200;
 /// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
 constexpr int kCellPixels = 32;
 /// What a pixel of a snapshot costs beside one of a piece, in tenths: it is read pixel for pixel, where most pieces are
@@ -624,6 +630,7 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
             }
         }
     };
+    const bool mayTake = !backdropTaken || submitted >= *backdropTaken + backdropWait;
     std::vector<std::size_t> holes;
     if (backdrop && backdrop->bounds == window) {
         std::size_t next = 0;
@@ -644,36 +651,65 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
                        return !IsEmpty(Intersection(pieces[hole].bounds, area));
                    });
         });
-        if (isAsItWas && !hasSettled && next == backdrop->owners.size() && !straddles(end)) {
+        if (isAsItWas && !(hasSettled && mayTake) && next == backdrop->owners.size() && !straddles(end)) {
             backdropEnd = end;
             open(holes);
             return;
         }
     }
     backdrop.reset();
+    if (!mayTake) return;
 
     // The pieces before the one that changes and is the most worth leaving out, beside what stays the same under
     // and among them.
     const auto isSteady = [&](std::size_t i) { return pieces[i].steadyFrames >= kFramesBeforeSnapshot; };
+    // Each steady piece's pixels within each area, and those of them in the holes so far, which grow as holes come.
+    const std::size_t areaCount = areas.size();
+    std::vector<long> inArea(pieces.size() * areaCount);
+    std::vector<long> inHoles(inArea.size(), 0);
+    std::vector<long> holesInArea(areaCount, 0);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t a = 0; a < areaCount; ++a) {
+            inArea[(i * areaCount) + a] = Area(Intersection(pieces[i].bounds, areas[a]));
+        }
+    }
+    const auto weight = [&](std::size_t i) { return pieces[i].isCopy ? kSnapshotPixelTenths : 10; };
+    const auto outside = [&](std::size_t i, std::size_t a) {
+        return std::max(0L, inArea[(i * areaCount) + a] - inHoles[(i * areaCount) + a]) * weight(i);
+    };
+    const auto overlap = [&](std::size_t i, std::size_t hole, std::size_t a) {
+        return Area(Intersection(Intersection(pieces[i].bounds, pieces[hole].bounds), areas[a]));
+    };
+    // In tenths of pixels.
+    long sparedOfSteady = 0;
     std::optional<std::size_t> wanted;
     long most = kWorthASnapshot;
     holes.clear();
     for (std::size_t end = 1; end <= pieces.size(); ++end) {
-        if (!isSteady(end - 1)) holes.push_back(end - 1);
-        if ((end < pieces.size() && isSteady(end)) || holes.empty() || straddles(end)) continue;
-        long spared = 0;
-        for (const platform::PixelRect& area : areas) {
-            const auto inHoles = [&](const platform::PixelRect& part) {
-                long covered = 0;
-                for (const std::size_t hole : holes) covered += Area(Intersection(pieces[hole].bounds, part));
-                return std::min(covered, Area(part));
-            };
-            spared -= (Area(area) - inHoles(area)) * kSnapshotPixelTenths;
-            for (std::size_t i = 0; i < end; ++i) {
-                if (!isSteady(i)) continue;
-                const platform::PixelRect part = Intersection(pieces[i].bounds, area);
-                spared += (Area(part) - inHoles(part)) * (pieces[i].isCopy ? kSnapshotPixelTenths : 10);
+        const std::size_t last = end - 1;
+        if (isSteady(last)) {
+            for (std::size_t a = 0; a < areaCount; ++a) {
+                for (const std::size_t hole : holes) inHoles[(last * areaCount) + a] += overlap(last, hole, a);
+                sparedOfSteady += outside(last, a);
             }
+        } else {
+            // Many that change leave little to spare, and would take long to weigh.
+            if (holes.size() == kMostHoles) break;
+            holes.push_back(last);
+            for (std::size_t a = 0; a < areaCount; ++a) {
+                holesInArea[a] += inArea[(last * areaCount) + a];
+                for (std::size_t i = 0; i < last; ++i) {
+                    if (!isSteady(i)) continue;
+                    sparedOfSteady -= outside(i, a);
+                    inHoles[(i * areaCount) + a] += overlap(i, last, a);
+                    sparedOfSteady += outside(i, a);
+                }
+            }
+        }
+        if ((end < pieces.size() && isSteady(end)) || holes.empty() || straddles(end)) continue;
+        long spared = sparedOfSteady;
+        for (std::size_t a = 0; a < areaCount; ++a) {
+            spared -= (Area(areas[a]) - std::min(holesInArea[a], Area(areas[a]))) * kSnapshotPixelTenths;
         }
         if (spared / 10 > most) {
             most = spared / 10;
@@ -681,6 +717,9 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         }
     }
     if (!wanted) return;
+    const bool isSoon = backdropTaken && submitted < *backdropTaken + kLongestBackdropWait;
+    backdropWait = isSoon ? std::clamp(backdropWait * 2, kFirstBackdropWait, kLongestBackdropWait) : 0;
+    backdropTaken = submitted;
     backdrop = Snapshot{{}, window, renderer.CreateTarget(window.width, window.height), submitted};
     renderer.BeginDrawingInto(backdrop->picture);
     renderer.Fill(window, drawing.clearColor);
@@ -696,7 +735,8 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
         first = end;
     }
-    renderer.EndDrawingInto();
+    // It is opaque, as it was drawn over the frame's colour, and its cells are those that change.
+    renderer.EndDrawingInto(platform::Renderer::ReadBack::No);
     backdropEnd = *wanted;
     open(holes);
 }

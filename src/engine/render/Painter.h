@@ -284,6 +284,9 @@ private:
     std::optional<Snapshot> backdrop;
     /// The pieces from the first to this one of this frame are those behind the backdrop: none when it is not used.
     std::size_t backdropEnd = 0;
+    /// The frame in which the last was taken, and how many frames the next must wait after it.
+    std::optional<long> backdropTaken;
+    long backdropWait = 0;
     /// The vertices of a batch as they are drawn into a snapshot.
     std::vector<platform::PixelVertex> moved;
     /// The cells of a snapshot that are drawn, as quads.

@@ -183,13 +183,16 @@ void Renderer::BeginDrawingInto(Texture& texture) {
 }
 
 // What is wholly covered is drawn without blending, which spares a software renderer a read of every pixel.
-Bitmap Renderer::EndDrawingInto() {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
-    Bitmap drawn(width, height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), width * 4);
-    target->isOpaque = IsAllOpaque(drawn);
+Bitmap Renderer::EndDrawingInto(ReadBack readBack) {
+    Bitmap drawn;
+    if (readBack == ReadBack::Yes) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(target->texture.get(), nullptr, nullptr, &width, &height);
+        drawn = Bitmap(width, height);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), width * 4);
+    }
+    target->isOpaque = readBack == ReadBack::Yes && IsAllOpaque(drawn);
     SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
     return drawn;

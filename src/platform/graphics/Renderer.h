@@ -93,8 +93,10 @@ public:
 
     /// Sends the draws into the target, cleared to nothing, until `EndDrawingInto`.
     void BeginDrawingInto(Texture& target);
-    /// Gives what was drawn, row by row as the target holds it.
-    Bitmap EndDrawingInto();
+    /// Gives what was drawn, row by row as the target holds it, which also tells whether it is opaque; or nothing when
+    /// that is of no use, as reading it back takes a while.
+    enum class ReadBack { Yes, No };
+    Bitmap EndDrawingInto(ReadBack readBack = ReadBack::Yes);
     /// The size of the window in pixels.
     PixelSize OutputSize() const;
     /// Whether what was drawn into the window is still there after `Present`, so that the next frame need only draw

@@ -16,16 +16,17 @@ TEST(Outline, HoldsAllThatSamplingReadsOfAPictureAndNoMoreCornersThanSixteen) {
         bool hasOutline;
     };
     const std::vector<Case> cases{
-        {"disc", [](float x, float y) { return (x - 40) * (x - 40) + (y - 40) * (y - 40) < 36 * 36; }, true},
-        {"slanted beam", [](float x, float y) { return std::abs(x - 8 - (y * 0.6f)) < 3 + (y * 0.1f); }, true},
-        {"corner triangle", [](float x, float y) { return x + y < 60; }, true},
-        {"two specks", [](float x, float y) { return (x < 3 && y < 3) || (x > 75 && y > 75); }, true},
-        {"box", [](float x, float y) { return x > 10 && x < 70 && y > 5 && y < 75; }, false},
+        {"disc", [](float x, float y) { return (x - 80) * (x - 80) + (y - 80) * (y - 80) < 72 * 72; }, true},
+        {"slanted beam", [](float x, float y) { return std::abs(x - 16 - (y * 0.6f)) < 6 + (y * 0.1f); }, true},
+        {"corner triangle", [](float x, float y) { return x + y < 200; }, true},
+        {"two specks", [](float x, float y) { return (x < 3 && y < 3) || (x > 155 && y > 155); }, true},
+        {"small disc", [](float x, float y) { return (x - 20) * (x - 20) + (y - 20) * (y - 20) < 16 * 16; }, false},
+        {"box", [](float x, float y) { return x > 20 && x < 140 && y > 10 && y < 150; }, false},
         {"nothing", [](float /*x*/, float /*y*/) { return false; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::Bitmap bitmap(80, 80);
+        platform::Bitmap bitmap(160, 160);
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 if (c.isSeen(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
@@ -39,8 +40,8 @@ TEST(Outline, HoldsAllThatSamplingReadsOfAPictureAndNoMoreCornersThanSixteen) {
         EXPECT_LE(outline.size(), 16U);
         const auto isInside = [&](Vec2 point) {
             for (std::size_t i = 0; i < outline.size(); ++i) {
-                const Vec2 a = outline[i] * 80.f;
-                const Vec2 b = outline[(i + 1) % outline.size()] * 80.f;
+                const Vec2 a = outline[i] * 160.f;
+                const Vec2 b = outline[(i + 1) % outline.size()] * 160.f;
                 if (Cross(b - a, point - a) < -1e-3f) return false;
             }
             return true;
