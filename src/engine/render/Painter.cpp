@@ -42,7 +42,7 @@ constexpr long kWorthASnapshot = 30'000;
 /// up to twenty: in a fight, what changes and what settles keeps changing.
 constexpr long kFirstBackdropWait = 30;
 /// A backdrop with more holes than this is not weighed.
-constexpr std::size_t kMostHoles = 16;
+constexpr std::size_t kMostHoles = 32;
 constexpr long kLongestBackdropWait = 1200;
 /// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
 constexpr int kCellPixels = 32;
@@ -644,14 +644,15 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
             isAsItWas = pieces[end].steadyFrames >= submitted - backdrop->frame;
             ++next;
         }
-        // One that has settled since is left out no longer where it is drawn again.
-        const bool hasSettled = std::ranges::any_of(holes, [&](std::size_t hole) {
-            return pieces[hole].steadyFrames >= kFramesBeforeSnapshot &&
+        // One that has settled since, among them or just above them, is left out no longer where it is drawn again.
+        const auto hasSettled = [&](std::size_t i) {
+            return pieces[i].steadyFrames >= kFramesBeforeSnapshot &&
                    std::ranges::any_of(areas, [&](const platform::PixelRect& area) {
-                       return !IsEmpty(Intersection(pieces[hole].bounds, area));
+                       return !IsEmpty(Intersection(pieces[i].bounds, area));
                    });
-        });
-        if (isAsItWas && !(hasSettled && mayTake) && next == backdrop->owners.size() && !straddles(end)) {
+        };
+        const bool mayGrow = std::ranges::any_of(holes, hasSettled) || (end < pieces.size() && hasSettled(end));
+        if (isAsItWas && !(mayGrow && mayTake) && next == backdrop->owners.size() && !straddles(end)) {
             backdropEnd = end;
             open(holes);
             return;
