@@ -168,9 +168,7 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         return &scene;
     };
     const std::vector<std::function<void(Object&)>> steps{
-        [](Object& scene) {
-            scene.Find("spot")->SetPosition({-1.5f, 0.8f});
-        },
+        [](Object& scene) { scene.Find("spot")->SetPosition({-1.5f, 0.8f}); },
         [](Object& scene) { scene.Find("flag")->SetLocalRotation(20); },
         [](Object& scene) {
             scene.Find("drop")->SetLocalRotation(55);
@@ -189,15 +187,9 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         [](Object& scene) { scene.Find("small")->SetActive(false); },
         [](Object& scene) { scene.Find("small")->SetActive(true); },
         [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
-        [](Object& scene) {
-            scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f};
-        },
-        [](Object& scene) {
-            scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0});
-        },
-        [](Object& scene) {
-            scene.Find("lid")->SetPosition({0.6f, 0.2f});
-        },
+        [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
+        [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
+        [](Object& scene) { scene.Find("lid")->SetPosition({0.6f, 0.2f}); },
     };
     const auto blink = [](Object& scene, int frame) {
         scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, frame % 2 == 0 ? 0.1f : 0.2f};
