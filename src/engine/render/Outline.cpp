@@ -47,8 +47,8 @@ std::vector<Vec2> OutlineOf(const platform::Bitmap& bitmap, const platform::Pixe
         std::optional<std::pair<std::size_t, Vec2>> best;
         float least = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 a = hull[i];
-            const Vec2 b = hull[(i + 1) % count];
+            const Vec2& a = hull[i];
+            const Vec2& b = hull[(i + 1) % count];
             const Vec2 before = a - hull[(i + count - 1) % count];
             const Vec2 after = hull[(i + 2) % count] - b;
             const float turn = Cross(before, after);

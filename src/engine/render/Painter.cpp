@@ -593,8 +593,9 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         backdrop->firstCell = {};
         backdrop->cellCount = {(window.width + kCellPixels - 1) / kCellPixels,
                                (window.height + kCellPixels - 1) / kCellPixels};
-        backdrop->cells.assign(static_cast<std::size_t>(backdrop->cellCount.x * backdrop->cellCount.y),
-                               Snapshot::Cover::Opaque);
+        backdrop->cells.assign(
+            static_cast<std::size_t>(backdrop->cellCount.x) * static_cast<std::size_t>(backdrop->cellCount.y),
+            Snapshot::Cover::Opaque);
         for (const std::size_t hole : holes) {
             const Piece& piece = pieces[hole];
             const platform::PixelRect bounds = Intersection(piece.bounds, window);
@@ -611,8 +612,8 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
                     const auto bottom = static_cast<float>(((y + 1) * kCellPixels) + 1);
                     Rect reach{{std::numeric_limits<float>::max(), top}, {std::numeric_limits<float>::lowest(), top}};
                     for (std::size_t i = 0; i < outline.size(); ++i) {
-                        const Vec2 a = outline[i];
-                        const Vec2 b = outline[(i + 1) % outline.size()];
+                        const Vec2& a = outline[i];
+                        const Vec2& b = outline[(i + 1) % outline.size()];
                         if (a.y >= top && a.y <= bottom) reach.Include(a);
                         for (const float edge : {top, bottom}) {
                             if ((a.y < edge) != (b.y < edge))
@@ -625,7 +626,8 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
                     if (right < left) continue;
                 }
                 for (int x = left / kCellPixels; x <= right / kCellPixels; ++x) {
-                    backdrop->cells[static_cast<std::size_t>(y * backdrop->cellCount.x + x)] = Snapshot::Cover::Clear;
+                    backdrop->cells[(static_cast<std::size_t>(y) * static_cast<std::size_t>(backdrop->cellCount.x)) +
+                                    static_cast<std::size_t>(x)] = Snapshot::Cover::Clear;
                 }
             }
         }
