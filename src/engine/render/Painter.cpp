@@ -767,14 +767,36 @@ void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, s
         if (!isCovered) renderer.Fill(area, drawing.clearColor);
     }
     if (first >= end) return;
+    // Pieces that lie under the opaque middle of a snapshot drawn after them are drawn only around it.
+    const auto submitUnder = [&](std::size_t from, std::size_t to, std::size_t endPiece) {
+        platform::PixelRect hidden{};
+        for (const SnapshotUse& later : snapshotUses) {
+            if (later.first < endPiece) continue;
+            const platform::PixelRect part = Intersection(snapshots[later.snapshot].opaque, area);
+            if (Area(part) > Area(hidden)) hidden = part;
+        }
+        constexpr long kWorthSplitting = 20'000;
+        if (Area(hidden) < kWorthSplitting) return SubmitRange(from, to, area);
+        const int right = area.x + area.width;
+        const int bottom = area.y + area.height;
+        const int hiddenRight = hidden.x + hidden.width;
+        const int hiddenBottom = hidden.y + hidden.height;
+        for (const platform::PixelRect& around :
+             {platform::PixelRect{area.x, area.y, area.width, hidden.y - area.y},
+              platform::PixelRect{area.x, hiddenBottom, area.width, bottom - hiddenBottom},
+              platform::PixelRect{area.x, hidden.y, hidden.x - area.x, hidden.height},
+              platform::PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.height}}) {
+            if (!IsEmpty(around)) SubmitRange(from, to, around);
+        }
+    };
     std::size_t next = pieces[first].firstIndex;
     for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
         if (snapshotUses[use].first < first || snapshotUses[use].end > end) continue;
-        SubmitRange(next, pieces[snapshotUses[use].first].firstIndex, area);
+        submitUnder(next, pieces[snapshotUses[use].first].firstIndex, snapshotUses[use].first);
         next = pieces[snapshotUses[use].end - 1].endIndex;
         DrawSnapshot(snapshots[snapshotUses[use].snapshot], use + 1, area);
     }
-    SubmitRange(next, pieces[end - 1].endIndex, area);
+    submitUnder(next, pieces[end - 1].endIndex, end);
 }
 
 std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
@@ -895,6 +917,34 @@ void Painter::Snapshot::MapCells(const platform::Bitmap& drawn) {
     cells.resize(isAny.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i] = isAny[i] == 0 ? Cover::Clear : isAll[i] != 0 ? Cover::Opaque : Cover::Partly;
+    }
+    // The largest box of opaque cells: row by row, how many opaque cells stand above each, and the widest box that
+    // those heights hold.
+    opaque = {};
+    std::vector<int> heights(static_cast<std::size_t>(cellCount.x) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < cellCount.y; ++y) {
+        for (int x = 0; x < cellCount.x; ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(cellCount.x)) + static_cast<std::size_t>(x);
+            heights[static_cast<std::size_t>(x)] =
+                cells[at] == Cover::Opaque ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= cellCount.x; ++x) {
+            while (!rising.empty() &&
+                   heights[static_cast<std::size_t>(rising.back())] >= heights[static_cast<std::size_t>(x)]) {
+                const int height = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const platform::PixelRect box =
+                    Intersection({(firstCell.x + left) * kCellPixels, (firstCell.y + y - height + 1) * kCellPixels,
+                                  (x - left) * kCellPixels, height * kCellPixels},
+                                 bounds);
+                if (Area(box) > Area(opaque)) opaque = box;
+            }
+            rising.push_back(x);
+        }
     }
 }
 

@@ -135,6 +135,8 @@ private:
         std::vector<Cover> cells;
         glm::ivec2 firstCell{};
         glm::ivec2 cellCount{};
+        /// The largest box of its opaque cells, which hides all under it.
+        platform::PixelRect opaque;
 
         /// Reads what each cell holds from the picture as it was drawn.
         void MapCells(const platform::Bitmap& drawn);

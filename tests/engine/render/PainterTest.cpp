@@ -146,6 +146,7 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         // Veils over the whole view, which make it dear to draw whole.
         for (int veil = 0; veil < 6; ++veil) {
             Object& over = app.Create(R"(<object size="12 10"/>)");
+            if (veil == 0) over.name = "veil";
             over.SetParent(scene);
             over.Add<Swatch>().color = {0.1f * static_cast<float>(veil), 0.3f, 0.6f, 0.15f};
         }
@@ -157,10 +158,10 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
             over.SetParent(scene);
             over.Add<Swatch>().color = {0.8f, 0.7f, 0.2f};
             over.SetScale({0.7f, 0.8f});
-            over.SetPosition({0.8f, 0});
+            over.SetPosition({3, 0});
         }
         scene.Find("blinker")->SetScale({0.35f, 0.4f});
-        scene.Find("blinker")->SetPosition({-3.4f, 0.3f});
+        scene.Find("blinker")->SetPosition({-1.4f, 0.3f});
         // Round but for a tip, over all, so that only what its outline holds is drawn again as it turns.
         Object& drop = app.Create(R"(<object name="drop" pos="-0.5 0.5" rot="10" size="4"/>)");
         drop.SetParent(scene);
@@ -189,7 +190,9 @@ TEST(Painter, DrawsAFrameOverTheLastAsIfItWereDrawnWhole) {
         [](Object& scene) { scene.Find("spot")->SetSiblingIndex(4); },
         [](Object& scene) { scene.Find("flag")->Get<Swatch>()->color = {1, 0.5f, 0.5f, 0.7f}; },
         [](Object& scene) { scene.Find("panel")->SetPosition(scene.Find("panel")->Position() + Vec2{0.3f, 0}); },
-        [](Object& scene) { scene.Find("lid")->SetPosition({0.6f, 0.2f}); },
+        [](Object& scene) { scene.Find("lid")->SetPosition({2.8f, 0.2f}); },
+        // Under the lid's snapshot, which hides the middle of it, and around it.
+        [](Object& scene) { scene.Find("veil")->Get<Swatch>()->color = {0.3f, 0.1f, 0.5f, 0.2f}; },
     };
     const auto blink = [](Object& scene, int frame) {
         scene.Find("blinker")->Get<Swatch>()->color = {1, 1, 1, frame % 2 == 0 ? 0.1f : 0.2f};
