@@ -369,7 +369,7 @@ void Painter::BoundVertices(std::optional<platform::PixelRect> seen) {
 void Painter::EndPiece() {
     BoundVertices();
     // The outline holds no more than the first picture.
-    if (piece->firstVertex + 4 != vertices.size()) piece->firstCorner = piece->endCorner = 0;
+    if (vertices.size() != outlinedEnd) piece->firstCorner = piece->endCorner = 0;
     if (indices.size() > piece->firstIndex) {
         piece->endVertex = vertices.size();
         piece->endIndex = indices.size();
@@ -519,9 +519,31 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
     const auto consider = [&](std::size_t first, std::size_t end) {
         if (first >= end) return;
         const platform::PixelRect bounds = boundsOf(first, end);
+        // Its clear cells are left out when it is drawn, so it costs what the cells that its pieces reach hold.
+        const glm::ivec2 low{bounds.x / kCellPixels, bounds.y / kCellPixels};
+        const glm::ivec2 count =
+            glm::ivec2{(bounds.x + bounds.width - 1) / kCellPixels, (bounds.y + bounds.height - 1) / kCellPixels} -
+            low + 1;
+        isReached.assign(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y), false);
+        for (std::size_t i = first; i < end; ++i) {
+            const platform::PixelRect& box = pieces[i].bounds;
+            if (IsEmpty(box)) continue;
+            for (int y = box.y / kCellPixels; y <= (box.y + box.height - 1) / kCellPixels; ++y) {
+                for (int x = box.x / kCellPixels; x <= (box.x + box.width - 1) / kCellPixels; ++x) {
+                    isReached[(static_cast<std::size_t>(y - low.y) * static_cast<std::size_t>(count.x)) +
+                              static_cast<std::size_t>(x - low.x)] = true;
+                }
+            }
+        }
         long spared = 0;
         for (const platform::PixelRect& area : areas) {
-            spared -= Area(Intersection(bounds, area)) * kSnapshotPixelTenths;
+            for (std::size_t cell = 0; cell < isReached.size(); ++cell) {
+                if (!isReached[cell]) continue;
+                const glm::ivec2 at =
+                    low + glm::ivec2{static_cast<int>(cell) % count.x, static_cast<int>(cell) / count.x};
+                const platform::PixelRect part{at.x * kCellPixels, at.y * kCellPixels, kCellPixels, kCellPixels};
+                spared -= Area(Intersection(Intersection(part, bounds), area)) * kSnapshotPixelTenths;
+            }
             for (std::size_t i = first; i < end; ++i) {
                 spared += Area(Intersection(pieces[i].bounds, area)) * (pieces[i].isCopy ? kSnapshotPixelTenths : 10);
             }
@@ -1010,10 +1032,15 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     if (seen.IsEmpty()) return;
     const Rect part{area.At({seen.min.x, 1 - seen.max.y}), area.At({seen.max.x, 1 - seen.min.y})};
     // Where the picture is round, its clear corners change no pixel unless the quad replaces what is under it.
-    if (texture.outline.empty() || brush.blend == Blend::Replace)
+    if (!texture.footprint || brush.blend == Blend::Replace)
         return DrawQuad(texture.texture, part, texture.Of(seen), color);
     BoundVertices();
-    DrawQuad(texture.texture, part, texture.Of(seen), color);
+    // Only its footprint is filled.
+    footprintVertices.clear();
+    for (const Vec2& fraction : texture.footprint->corners) {
+        footprintVertices.push_back({area.At({fraction.x, 1 - fraction.y}), texture.At(fraction), color});
+    }
+    DrawTriangles(texture.texture, footprintVertices, texture.footprint->triangles);
     const Transform toPixels = spaceToPixels * brush.transform;
     const auto pixelOf = [&](const Vec2& fraction) { return toPixels(area.At({fraction.x, 1 - fraction.y})); };
     const std::size_t firstCorner = drawing.corners.size();
@@ -1022,9 +1049,10 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
         box.Include(drawing.corners.emplace_back(pixelOf(fraction)));
     }
     BoundVertices(PixelBounds(box, ClipInPixels()));
-    if (piece && piece->firstVertex + 4 == vertices.size()) {
+    if (piece && piece->firstVertex + footprintVertices.size() == vertices.size()) {
         piece->firstCorner = firstCorner;
         piece->endCorner = drawing.corners.size();
+        outlinedEnd = vertices.size();
     }
 }
 

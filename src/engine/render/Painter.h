@@ -294,6 +294,11 @@ private:
     /// The cells of a snapshot that are drawn, as quads.
     std::vector<platform::PixelVertex> cellVertices;
     std::vector<int> cellIndices;
+    /// A picture's footprint as it is drawn, and where the vertices of the last that was one piece end.
+    std::vector<Vertex> footprintVertices;
+    std::size_t outlinedEnd = 0;
+    /// The cells that a run of pieces reaches, as it is weighed for a snapshot.
+    std::vector<bool> isReached;
 };
 
 }  // namespace engine

@@ -41,14 +41,14 @@ int LevelFor(float density) {
 struct Decoding {
     Sprite sprite;
     int level = 0;
-    std::optional<platform::Bitmap> bitmap;
+    std::optional<DecodedPicture> picture;
 
     std::string File() const {
         static constexpr const char* kFolders[] = {"/2x/", "/1x/", "/0.75x/", "/0.5x/", "/0.25x/"};
         return Assets::Instance().BitmapFolder() + kFolders[level] + sprite->name + ".png";
     }
 
-    void Run() { bitmap = platform::Bitmap::LoadPng(File()); }
+    void Run() { picture = DecodedPicture::Load(File()); }
 };
 
 /// Hands out the decodings to threads, and gives them back in their order, so that where each lands in the atlas does
@@ -103,6 +103,17 @@ private:
 
 }  // namespace
 
+// Where a picture is clear is worked out as it is decoded, on a thread.
+std::optional<DecodedPicture> DecodedPicture::Load(const std::string& file) {
+    std::optional<platform::Bitmap> bitmap = platform::Bitmap::LoadPng(file);
+    if (!bitmap) return std::nullopt;
+    DecodedPicture picture{std::move(*bitmap)};
+    picture.seen = picture.bitmap.SeenPart();
+    picture.outline = OutlineOf(picture.bitmap, picture.seen);
+    picture.footprint = FootprintOf(picture.bitmap, picture.seen, picture.outline);
+    return picture;
+}
+
 SpriteTexture SpriteTextures::For(Sprite sprite, float density) {
     const Key key{sprite, LevelFor(density)};
     if (const auto found = textures.find(key); found != textures.end()) {
@@ -153,11 +164,11 @@ void SpriteTextures::StartWarming() {
 // All at once, each thread taking a share, since a tap leaves only a few frames before the popup opens.
 void SpriteTextures::DecodeAhead(const std::vector<Key>& keys) {
     if (keys.empty()) return;
-    using Share = std::vector<std::pair<std::string, std::promise<std::optional<platform::Bitmap>>>>;
+    using Share = std::vector<std::pair<std::string, std::promise<std::optional<DecodedPicture>>>>;
     std::vector<Share> shares(std::min<std::size_t>(keys.size(), kMostThreads));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         auto& [file, promise] = shares[i % shares.size()].emplace_back(Decoding{keys[i].first, keys[i].second}.File(),
-                                                                       std::promise<std::optional<platform::Bitmap>>{});
+                                                                       std::promise<std::optional<DecodedPicture>>{});
         refining.emplace(keys[i], promise.get_future());
     }
     // A share that no thread can take is decoded here. A decoding that fails hands its failure on to every picture of
@@ -165,7 +176,7 @@ void SpriteTextures::DecodeAhead(const std::vector<Key>& keys) {
     const auto decode = [](Share& share) {
         for (auto next = share.begin(); next != share.end(); ++next) {
             try {
-                next->second.set_value(platform::Bitmap::LoadPng(next->first));
+                next->second.set_value(DecodedPicture::Load(next->first));
             } catch (...) {
                 for (; next != share.end(); ++next) next->second.set_exception(std::current_exception());
                 return;
@@ -187,26 +198,29 @@ void SpriteTextures::DecodeAhead(const std::vector<Key>& keys) {
 }
 
 void SpriteTextures::FinishRefining() {
-    for (auto& [key, bitmap] : std::exchange(refining, {})) Upload(key, bitmap.get());
+    for (auto& [key, picture] : std::exchange(refining, {})) Upload(key, picture.get());
 }
 
-void SpriteTextures::Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap) {
-    if (!bitmap) {
+void SpriteTextures::Upload(const Key& key, std::optional<DecodedPicture> picture) {
+    if (!picture) {
         throw LoadError({Decoding{key.first, key.second}.File()},
                         "the bitmap is missing or broken; build the game again");
     }
+    const platform::Bitmap& bitmap = picture->bitmap;
     Loaded& loaded = textures[key];
-    const Vec2 size(bitmap->width, bitmap->height);
-    const platform::PixelRect seen = bitmap->SeenPart();
+    const Vec2 size(bitmap.width, bitmap.height);
+    const platform::PixelRect seen = picture->seen;
     loaded.shown.seen = {Vec2(seen.x, seen.y) / size, Vec2(seen.x + seen.width, seen.y + seen.height) / size};
-    loaded.outline = OutlineOf(*bitmap, seen);
+    loaded.outline = std::move(picture->outline);
     loaded.shown.outline = loaded.outline;
-    if (Atlas::Takes(bitmap->width, bitmap->height)) {
-        const Atlas::Place place = atlas.Add(bitmap->WithBorder(1, platform::Bitmap::Border::Repeated));
+    loaded.footprint = std::move(picture->footprint);
+    loaded.shown.footprint = loaded.footprint.triangles.empty() ? nullptr : &loaded.footprint;
+    if (Atlas::Takes(bitmap.width, bitmap.height)) {
+        const Atlas::Place place = atlas.Add(bitmap.WithBorder(1, platform::Bitmap::Border::Repeated));
         loaded.shown.texture = place.page;
         loaded.shown.uv = place.Uv({Vec2(1), Vec2(1) + size});
     } else {
-        loaded.own = renderer.Upload(*bitmap);
+        loaded.own = renderer.Upload(bitmap);
         loaded.shown.texture = &loaded.own;
     }
 }
@@ -256,8 +270,8 @@ void SpriteTextures::Load(const std::vector<Key>& keys) {
     DecodingQueue queue(decodings);
     for (std::size_t uploaded = 0; uploaded < decodings.size(); ++uploaded) {
         Decoding& decoding = queue.Next();
-        Upload({decoding.sprite, decoding.level}, decoding.bitmap);
-        decoding.bitmap.reset();
+        Upload({decoding.sprite, decoding.level}, std::move(decoding.picture));
+        decoding.picture.reset();
     }
     if (decodings.size() > kFewPictures) platform::Bitmap::ReturnFreedMemory();
 }

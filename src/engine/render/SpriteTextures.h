@@ -10,6 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Static.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Outline.h"
 #include "engine/render/Sprite.h"
 #include "platform/graphics/Renderer.h"
 
@@ -27,11 +28,25 @@ struct SpriteTexture {
     /// A polygon within `seen`, in the same coordinates and from the top left, outside which every pixel is clear too:
     /// for a round picture, which turned reaches far less than its box does. Empty where it spares little.
     std::span<const Vec2> outline;
+    /// Where it spares much of the box, the triangles that are drawn of the picture, which hold what the outline does
+    /// and, where the picture is not convex, less. In the outline's coordinates.
+    const Footprint* footprint = nullptr;
 
     explicit operator bool() const { return texture != nullptr; }
     /// Where a point of the picture, at these fractions of it from its top left, lies in the texture.
     Vec2 At(Vec2 fraction) const { return uv.At(fraction); }
     Rect Of(const Rect& part) const { return {At(part.min), At(part.max)}; }
+};
+
+/// A sprite's bitmap as it comes from its file, with what of it is clear.
+struct DecodedPicture {
+    platform::Bitmap bitmap;
+    platform::PixelRect seen{};
+    std::vector<Vec2> outline;
+    Footprint footprint;
+
+    /// None where the file is missing or broken.
+    static std::optional<DecodedPicture> Load(const std::string& file);
 };
 
 /// The textures of the sprites, each loaded when it is first drawn and no finer than it is drawn. A sprite that is
@@ -70,7 +85,7 @@ private:
     /// Level 0 is the 2x bitmap, and then come the 1x, 0.75x, 0.5x and 0.25x ones.
     using Key = std::pair<Sprite, int>;
 
-    void Upload(const Key& key, const std::optional<platform::Bitmap>& bitmap);
+    void Upload(const Key& key, std::optional<DecodedPicture> picture);
     /// Waits for the key if it is being decoded on a thread, and uploads it: false when it is not.
     bool UploadDecoding(const Key& key);
     /// Decodes these side by side on several threads, and uploads them in their order.
@@ -87,6 +102,7 @@ private:
         platform::Texture own;
         SpriteTexture shown;
         std::vector<Vec2> outline;
+        Footprint footprint;
     };
 
     platform::Renderer& renderer;
@@ -96,7 +112,7 @@ private:
     /// Sprites of which only a level that was asked for ahead is known, which stands in for no other.
     std::set<Sprite> warmedOnly;
     /// Filled by `decoders`.
-    std::map<Key, std::future<std::optional<platform::Bitmap>>> refining;
+    std::map<Key, std::future<std::optional<DecodedPicture>>> refining;
     /// Last, so that the threads have ended before what they fill goes.
     std::vector<std::future<void>> decoders;
 };

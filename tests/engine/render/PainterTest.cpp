@@ -58,27 +58,34 @@ TEST(Painter, CapturesAGrownPictureAsFineAsOneDrawnLargeFromTheStart) {
     EXPECT_TRUE(std::ranges::equal(capture(true).pixels, capture(false).pixels, same));
 }
 
-// Only the part of a picture that is not clear is filled. The second picture is the same with two all but clear pixels
-// in its corners, so that the whole of it is filled; turned, stretched and mirrored, the two must look the same.
+// Only the part of a picture that is not clear is filled: its box, or the footprint of a large one that is round or
+// hollow. The second picture of each pair is the same with two all but clear pixels in its corners, so that the whole
+// of it is filled; turned, stretched and mirrored, the two must look the same.
 TEST(Painter, DrawsAPictureWithClearMarginsAsIfTheWholeWereFilled) {
-    const auto capture = [](const char* picture) {
+    const auto capture = [](const std::string& picture, float size) {
         TestEngine app(400, 320);
         Object& scene = app.Create(R"(<object><camera orthographicSize="4" background="#203040"/>
-            <object name="a" pos="-3 0" rot="30" size="4"/><object name="b" pos="3 0" rot="-70" scale="-1.5 0.7" size="4"/>
+            <object name="a" pos="-2.5 0" rot="30"/><object name="b" pos="2.5 0" rot="-70" scale="-1.5 0.7"/>
             </object>)");
-        for (const char* name : {"a", "b"}) scene.Find(name)->Add<Swatch>().sprite = Sprite{picture};
+        for (const char* name : {"a", "b"}) {
+            scene.Find(name)->SetSize(Vec2{size});
+            scene.Find(name)->Add<Swatch>().sprite = Sprite{picture};
+        }
         return app.Capture();
     };
-    const platform::Bitmap trimmed = capture("test/spot");
-    const platform::Bitmap whole = capture("test/spot-edged");
-    int red = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-        const platform::Pixel a = trimmed.pixels[i];
-        const platform::Pixel b = whole.pixels[i];
-        ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3) << i % 400 << ", " << i / 400;
-        red += a.r > 200 ? 1 : 0;
+    for (const auto& [picture, size] : {std::pair{"test/spot", 4.f}, std::pair{"test/wheel", 6.5f}}) {
+        SCOPED_TRACE(picture);
+        const platform::Bitmap trimmed = capture(picture, size);
+        const platform::Bitmap whole = capture(std::string(picture) + "-edged", size);
+        int red = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const platform::Pixel a = trimmed.pixels[i];
+            const platform::Pixel b = whole.pixels[i];
+            ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3) << i % 400 << ", " << i / 400;
+            red += a.r > 200 ? 1 : 0;
+        }
+        EXPECT_GT(red, 1000);
     }
-    EXPECT_GT(red, 1000);
 }
 
 // The smallest level of a picture can be asked for ahead, as a popup's button is pressed or as the popup is built with
