@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <cstring>
+#include <functional>
 #include <ranges>
 #include <unordered_map>
 
@@ -599,11 +600,13 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
 
 void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
     backdropEnd = 0;
+    upperFirst = 0;
     const std::vector<Piece>& pieces = drawing.pieces;
     const platform::PixelSize size = renderer.OutputSize();
     const platform::PixelRect window{0, 0, size.width, size.height};
     if (!renderer.CanDrawInto() || areas.empty()) {
         backdrop.reset();
+        upper.reset();
         return;
     }
     const auto straddles = [&](std::size_t end) {
@@ -618,6 +621,7 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         backdrop->cells.assign(
             static_cast<std::size_t>(backdrop->cellCount.x) * static_cast<std::size_t>(backdrop->cellCount.y),
             Snapshot::Cover::Opaque);
+        isUnderUpper.assign(backdrop->cells.size(), 1);
         for (const std::size_t hole : holes) {
             const Piece& piece = pieces[hole];
             const platform::PixelRect bounds = Intersection(piece.bounds, window);
@@ -648,8 +652,11 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
                     if (right < left) continue;
                 }
                 for (int x = left / kCellPixels; x <= right / kCellPixels; ++x) {
-                    backdrop->cells[(static_cast<std::size_t>(y) * static_cast<std::size_t>(backdrop->cellCount.x)) +
-                                    static_cast<std::size_t>(x)] = Snapshot::Cover::Clear;
+                    const std::size_t cell =
+                        (static_cast<std::size_t>(y) * static_cast<std::size_t>(backdrop->cellCount.x)) +
+                        static_cast<std::size_t>(x);
+                    backdrop->cells[cell] = Snapshot::Cover::Clear;
+                    if (hole >= upperFirst) isUnderUpper[cell] = 0;
                 }
             }
         }
@@ -660,12 +667,14 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         std::size_t next = 0;
         std::size_t end = 0;
         bool isAsItWas = true;
+        std::size_t upperAt = 0;
         for (; isAsItWas && end < pieces.size() && next < backdrop->owners.size(); ++end) {
             if (pieces[end].owner != backdrop->owners[next]) {
                 holes.push_back(end);
                 continue;
             }
             isAsItWas = pieces[end].steadyFrames >= submitted - backdrop->frame;
+            if (upper && next == upperFrom) upperAt = end;
             ++next;
         }
         // One that has settled since, among them or just above them, is left out no longer where it is drawn again.
@@ -678,11 +687,13 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
         const bool mayGrow = std::ranges::any_of(holes, hasSettled) || (end < pieces.size() && hasSettled(end));
         if (isAsItWas && !(mayGrow && mayTake) && next == backdrop->owners.size() && !straddles(end)) {
             backdropEnd = end;
+            upperFirst = upper ? upperAt : end;
             open(holes);
             return;
         }
     }
     backdrop.reset();
+    upper.reset();
     if (!mayTake) return;
 
     // The pieces before the one that changes and is the most worth leaving out, beside what stays the same under
@@ -763,6 +774,31 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
     // It is opaque, as it was drawn over the frame's colour, and its cells are those that change.
     renderer.EndDrawingInto(platform::Renderer::ReadBack::No);
     backdropEnd = *wanted;
+    upperFirst = backdropEnd;
+    // What lies over the first of them, as those that a few pieces which change low in the frame reach are drawn
+    // again: a searchlight behind a skyline, say.
+    std::size_t above = holes.front() + 1;
+    while (above < backdropEnd && !isSteady(above)) ++above;
+    if (above < backdropEnd) {
+        upper = Snapshot{{}, window, renderer.CreateTarget(window.width, window.height), submitted};
+        upperFrom = static_cast<std::size_t>(
+            std::ranges::count_if(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(above),
+                                  [&](const Piece& piece) { return piece.steadyFrames >= kFramesBeforeSnapshot; }));
+        renderer.BeginDrawingInto(upper->picture);
+        for (std::size_t first = above; first < backdropEnd;) {
+            if (!isSteady(first)) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first + 1;
+            while (end < backdropEnd && isSteady(end)) ++end;
+            for (std::size_t i = first; i < end; ++i) upper->owners.push_back(pieces[i].owner);
+            SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
+            first = end;
+        }
+        upper->MapCells(renderer.EndDrawingInto());
+        upperFirst = above;
+    }
     open(holes);
 }
 
@@ -770,9 +806,40 @@ void Painter::SubmitWithin(const platform::PixelRect& area) {
     if (backdropEnd == 0) return SubmitPieces(area, 0, drawing.pieces.size());
     // Where nothing that changes lies among them, the backdrop stands for the pieces at the bottom of the frame.
     const auto laterUse = std::ranges::lower_bound(snapshotUses, backdropEnd, std::less{}, &SnapshotUse::first);
-    DrawSnapshot(*backdrop, static_cast<std::size_t>(laterUse - snapshotUses.begin()), area);
-    // Each drawn over the frame's colour, so that it comes out the same where they overlap.
-    std::vector<platform::PixelRect> holes = CellRuns(*backdrop, Snapshot::Cover::Clear, area, true);
+    const auto later = static_cast<std::size_t>(laterUse - snapshotUses.begin());
+    DrawSnapshot(*backdrop, later, std::span{&area, 1});
+    // Where only the pieces under the upper picture change, they are drawn and it over them. Its opaque cells need
+    // nothing under them.
+    const auto isHole = [&](glm::ivec2 cell) { return backdrop->At(cell) == Snapshot::Cover::Clear; };
+    const auto isUnder = [&](glm::ivec2 cell) {
+        return upper && isHole(cell) &&
+               isUnderUpper[(static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(backdrop->cellCount.x)) +
+                            static_cast<std::size_t>(cell.x)] != 0;
+    };
+    // Each part starts with what is opaque, so that it comes out the same where parts overlap.
+    std::vector<platform::PixelRect> under = CellRunsWhere(
+        area, [&](glm::ivec2 cell) { return isUnder(cell) && upper->At(cell) != Snapshot::Cover::Opaque; });
+    JoinAreas(under);
+    for (const platform::PixelRect& part : under) {
+        SubmitPieces(part, 0, upperFirst);
+        DrawSnapshot(*upper, later, std::span{&part, 1});
+    }
+    const auto isInPart = [&](glm::ivec2 cell) {
+        const glm::ivec2 middle = (cell * kCellPixels) + (kCellPixels / 2);
+        return std::ranges::any_of(under, [&](const platform::PixelRect& part) {
+            return middle.x >= part.x && middle.x < part.x + part.width && middle.y >= part.y &&
+                   middle.y < part.y + part.height;
+        });
+    };
+    if (upper) {
+        DrawSnapshot(*upper, later, CellRunsWhere(area, [&](glm::ivec2 cell) {
+            return isUnder(cell) && upper->At(cell) == Snapshot::Cover::Opaque && !isInPart(cell);
+        }));
+    }
+    // The rest drawn whole, each over the frame's colour, so that it comes out the same where they overlap one another
+    // or those above.
+    std::vector<platform::PixelRect> holes =
+        CellRunsWhere(area, [&](glm::ivec2 cell) { return isHole(cell) && !isUnder(cell); });
     JoinAreas(holes);
     for (const platform::PixelRect& hole : holes) {
         SubmitPieces(hole, 0, backdropEnd);
@@ -816,7 +883,7 @@ void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, s
         if (snapshotUses[use].first < first || snapshotUses[use].end > end) continue;
         submitUnder(next, pieces[snapshotUses[use].first].firstIndex, snapshotUses[use].first);
         next = pieces[snapshotUses[use].end - 1].endIndex;
-        DrawSnapshot(snapshots[snapshotUses[use].snapshot], use + 1, area);
+        DrawSnapshot(snapshots[snapshotUses[use].snapshot], use + 1, std::span{&area, 1});
     }
     submitUnder(next, pieces[end - 1].endIndex, end);
 }
@@ -877,34 +944,64 @@ std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Sna
     return runs;
 }
 
+std::vector<platform::PixelRect> Painter::CellRunsWhere(const platform::PixelRect& area,
+                                                        const std::function<bool(glm::ivec2)>& isWanted) const {
+    std::vector<platform::PixelRect> runs;
+    if (IsEmpty(area)) return runs;
+    const glm::ivec2 low{area.x / kCellPixels, area.y / kCellPixels};
+    const glm::ivec2 high{(area.x + area.width - 1) / kCellPixels, (area.y + area.height - 1) / kCellPixels};
+    for (int y = low.y; y <= high.y; ++y) {
+        std::optional<platform::PixelRect> run;
+        for (int x = low.x; x <= high.x + 1; ++x) {
+            if (x <= high.x && isWanted({x, y})) {
+                const platform::PixelRect part =
+                    Intersection({x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels}, area);
+                run = run ? Union(*run, part) : part;
+            } else if (run) {
+                runs.push_back(*run);
+                run.reset();
+            }
+        }
+    }
+    return runs;
+}
+
 // Its opaque cells replace what is under them, its clear ones are left out, and so are those that a later snapshot's
 // opaque cells hide. The cells' edges lie between pixels, so that they cover each pixel once, as the whole would.
-void Painter::DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, const platform::PixelRect& area) {
+void Painter::DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::span<const platform::PixelRect> areas) {
     using Cover = Snapshot::Cover;
     const platform::PixelRect& bounds = snapshot.bounds;
-    const platform::PixelRect clip = Intersection(bounds, area);
-    if (IsEmpty(clip)) return;
+    // The quads lie within the areas, so that the clip need only hold them all.
+    std::optional<platform::PixelRect> clip;
+    for (const platform::PixelRect& area : areas) {
+        const platform::PixelRect part = Intersection(bounds, area);
+        if (!IsEmpty(part)) clip = clip ? Union(*clip, part) : part;
+    }
+    if (!clip) return;
     const auto width = static_cast<float>(bounds.width);
     const auto height = static_cast<float>(bounds.height);
     constexpr platform::Pixel kOpaque{255, 255, 255, 255};
-    renderer.SetClip(clip);
+    renderer.SetClip(*clip);
     for (const Cover cover : {Cover::Opaque, Cover::Partly}) {
         cellVertices.clear();
         cellIndices.clear();
-        for (const platform::PixelRect& run : CellRuns(snapshot, cover, clip, false, laterUse)) {
-            const auto first = static_cast<int>(cellVertices.size());
-            const auto left = static_cast<float>(run.x);
-            const auto top = static_cast<float>(run.y);
-            const auto right = static_cast<float>(run.x + run.width);
-            const auto bottom = static_cast<float>(run.y + run.height);
-            // Upside down in the picture.
-            const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
-            const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
-            cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
-                                                     {right, top, kOpaque, u(right), v(top)},
-                                                     {right, bottom, kOpaque, u(right), v(bottom)},
-                                                     {left, bottom, kOpaque, u(left), v(bottom)}});
-            cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        for (const platform::PixelRect& area : areas) {
+            for (const platform::PixelRect& run :
+                 CellRuns(snapshot, cover, Intersection(bounds, area), false, laterUse)) {
+                const auto first = static_cast<int>(cellVertices.size());
+                const auto left = static_cast<float>(run.x);
+                const auto top = static_cast<float>(run.y);
+                const auto right = static_cast<float>(run.x + run.width);
+                const auto bottom = static_cast<float>(run.y + run.height);
+                // Upside down in the picture.
+                const auto u = [&](float x) { return (x - static_cast<float>(bounds.x)) / width; };
+                const auto v = [&](float y) { return (static_cast<float>(bounds.y) + height - y) / height; };
+                cellVertices.insert(cellVertices.end(), {{left, top, kOpaque, u(left), v(top)},
+                                                         {right, top, kOpaque, u(right), v(top)},
+                                                         {right, bottom, kOpaque, u(right), v(bottom)},
+                                                         {left, bottom, kOpaque, u(left), v(bottom)}});
+                cellIndices.insert(cellIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
         }
         renderer.Draw(&snapshot.picture, cover == Cover::Opaque ? Blend::Replace : Blend::Normal, cellVertices,
                       cellIndices);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <span>
@@ -222,14 +223,17 @@ private:
     /// Pieces `first` to `end` within `area`, over what was there, or over the frame's colour from the first.
     void SubmitPieces(const platform::PixelRect& area, std::size_t first, std::size_t end);
     /// The cells of a snapshot that hold something and that no opaque cell of the snapshots used from `laterUse` on
-    /// hides, within `area`.
-    void DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, const platform::PixelRect& area);
+    /// hides, within the areas, which do not overlap.
+    void DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::span<const platform::PixelRect> areas);
     /// The parts of `area` that are cells of the snapshot with this cover, each row's runs of them, or those runs
     /// joined down the rows where they are as wide. Those of the snapshots used from `laterUse` on that are opaque
     /// hide any but clear ones.
     std::vector<platform::PixelRect> CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
                                               const platform::PixelRect& area, bool joinsRows,
                                               std::size_t laterUse = -1) const;
+    /// The parts of `area` that are the window's cells that are wanted, each row's runs of them.
+    std::vector<platform::PixelRect> CellRunsWhere(const platform::PixelRect& area,
+                                                   const std::function<bool(glm::ivec2)>& isWanted) const;
     /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
     void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
                      const platform::PixelRect* into = nullptr);
@@ -286,6 +290,15 @@ private:
     std::optional<Snapshot> backdrop;
     /// The pieces from the first to this one of this frame are those behind the backdrop: none when it is not used.
     std::size_t backdropEnd = 0;
+    /// The steady pieces over the first that the backdrop leaves out, up to its end, as though those among them that
+    /// change were not there, taken with it: where only those under it change, it stands for all of these.
+    std::optional<Snapshot> upper;
+    /// How many of the backdrop's pieces lie under it, and the first of this frame's pieces in it: the backdrop's end
+    /// when there is none.
+    std::size_t upperFrom = 0;
+    std::size_t upperFirst = 0;
+    /// For each of the backdrop's cells, whether no piece that changes over the upper picture's first reaches it.
+    std::vector<std::uint8_t> isUnderUpper;
     /// The frame in which the last was taken, and how many frames the next must wait after it.
     std::optional<long> backdropTaken;
     long backdropWait = 0;
