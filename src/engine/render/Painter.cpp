@@ -45,6 +45,9 @@ constexpr long kFirstBackdropWait = 30;
 /// A backdrop with more holes than this is not weighed.
 constexpr std::size_t kMostHoles = 32;
 constexpr long kLongestBackdropWait = 1200;
+/// The pixels of a call that lie under an opaque snapshot drawn after it, at least, for it to be drawn around them in
+/// up to four calls: measured, a few thousand are worth it.
+constexpr long kWorthSplitting = 4000;
 /// The side of the window's cells, in pixels, by which a snapshot tells where it is clear or opaque.
 constexpr int kCellPixels = 32;
 /// What a pixel of a snapshot costs beside one of a piece, in tenths: it is read pixel for pixel, where most pieces are
@@ -864,19 +867,7 @@ void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, s
             const platform::PixelRect part = Intersection(snapshots[later.snapshot].opaque, area);
             if (Area(part) > Area(hidden)) hidden = part;
         }
-        constexpr long kWorthSplitting = 20'000;
-        if (Area(hidden) < kWorthSplitting) return SubmitRange(from, to, area);
-        const int right = area.x + area.width;
-        const int bottom = area.y + area.height;
-        const int hiddenRight = hidden.x + hidden.width;
-        const int hiddenBottom = hidden.y + hidden.height;
-        for (const platform::PixelRect& around :
-             {platform::PixelRect{area.x, area.y, area.width, hidden.y - area.y},
-              platform::PixelRect{area.x, hiddenBottom, area.width, bottom - hiddenBottom},
-              platform::PixelRect{area.x, hidden.y, hidden.x - area.x, hidden.height},
-              platform::PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.height}}) {
-            if (!IsEmpty(around)) SubmitRange(from, to, around);
-        }
+        SubmitRange(from, to, area, nullptr, hidden);
     };
     std::size_t next = pieces[first].firstIndex;
     for (std::size_t use = 0; use < snapshotUses.size(); ++use) {
@@ -1075,7 +1066,7 @@ Painter::Snapshot::Cover Painter::Snapshot::At(glm::ivec2 cell) const {
 }
 
 void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
-                          const platform::PixelRect* into) {
+                          const platform::PixelRect* into, const platform::PixelRect& hidden) {
     if (first >= end) return;
     const auto after = std::ranges::upper_bound(batches, first, std::less{}, &Batch::firstIndex);
     for (auto i = static_cast<std::size_t>(after - batches.begin()) - 1; i < batches.size(); ++i) {
@@ -1100,8 +1091,27 @@ void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::Pi
             }
             shape = moved;
         }
-        renderer.SetClip(clip);
-        renderer.Draw(batch.texture, batch.blend, shape, std::span{indices}.subspan(from, to - from));
+        const std::span<const int> corners = std::span{indices}.subspan(from, to - from);
+        // Where much of it lies under what is hidden, it is drawn around that, which takes three calls more.
+        const platform::PixelRect under = Intersection(Intersection(batch.bounds, clip), hidden);
+        if (Area(under) < kWorthSplitting) {
+            renderer.SetClip(clip);
+            renderer.Draw(batch.texture, batch.blend, shape, corners);
+            continue;
+        }
+        const int right = clip.x + clip.width;
+        const int bottom = clip.y + clip.height;
+        const int underRight = under.x + under.width;
+        const int underBottom = under.y + under.height;
+        for (const platform::PixelRect& around :
+             {platform::PixelRect{clip.x, clip.y, clip.width, under.y - clip.y},
+              platform::PixelRect{clip.x, underBottom, clip.width, bottom - underBottom},
+              platform::PixelRect{clip.x, under.y, under.x - clip.x, under.height},
+              platform::PixelRect{underRight, under.y, right - underRight, under.height}}) {
+            if (IsEmpty(around)) continue;
+            renderer.SetClip(around);
+            renderer.Draw(batch.texture, batch.blend, shape, corners);
+        }
     }
 }
 

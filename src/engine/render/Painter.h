@@ -234,9 +234,10 @@ private:
     /// The parts of `area` that are the window's cells that are wanted, each row's runs of them.
     std::vector<platform::PixelRect> CellRunsWhere(const platform::PixelRect& area,
                                                    const std::function<bool(glm::ivec2)>& isWanted) const;
-    /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`.
+    /// The triangles from index `first` to `end`, within `area`, or into a snapshot of `into`, and around what is
+    /// `hidden` where that spares much.
     void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
-                     const platform::PixelRect* into = nullptr);
+                     const platform::PixelRect* into = nullptr, const platform::PixelRect& hidden = {});
     void SubmitBatches(std::size_t first);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
