@@ -9,6 +9,17 @@
 namespace engine {
 namespace {
 
+// A square picture of this side, faintly seen where `isSeen` holds at a pixel's middle.
+platform::Bitmap Painted(int side, const std::function<bool(float x, float y)>& isSeen) {
+    platform::Bitmap bitmap(side, side);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (isSeen(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) bitmap.At(x, y) = {9, 9, 9, 40};
+        }
+    }
+    return bitmap;
+}
+
 // Every pixel that is not clear, and as far as smooth sampling reaches beyond it, lies within the outline.
 TEST(Outline, HoldsAllThatSamplingReadsOfAPictureAndNoMoreCornersThanSixteen) {
     struct Case {
@@ -27,13 +38,7 @@ TEST(Outline, HoldsAllThatSamplingReadsOfAPictureAndNoMoreCornersThanSixteen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::Bitmap bitmap(160, 160);
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                if (c.isSeen(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
-                    bitmap.At(x, y) = {9, 9, 9, 40};
-            }
-        }
+        const platform::Bitmap bitmap = Painted(160, c.isSeen);
         const platform::PixelRect seen = bitmap.SeenPart();
         const std::vector<Vec2> outline = OutlineOf(bitmap, seen);
         ASSERT_EQ(!outline.empty(), c.hasOutline);
@@ -85,13 +90,7 @@ TEST(Outline, FootprintCoversWhatSamplingReadsOnceAndLessThanTheOutlineOfRaysOrA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::Bitmap bitmap(200, 200);
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                if (c.isSeen(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f))
-                    bitmap.At(x, y) = {9, 9, 9, 40};
-            }
-        }
+        const platform::Bitmap bitmap = Painted(200, c.isSeen);
         const platform::PixelRect seen = bitmap.SeenPart();
         const std::vector<Vec2> outline = OutlineOf(bitmap, seen);
         ASSERT_FALSE(outline.empty());
