@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ranges>
 
 namespace engine {
 std::vector<Vec2> OutlineOf(const platform::Bitmap& bitmap, const platform::PixelRect& seen) {
@@ -339,8 +338,8 @@ Footprint FootprintOf(const platform::Bitmap& bitmap, const platform::PixelRect&
         return footprint;
     }
     for (std::vector<float>& row : meetings) {
-        std::ranges::sort(row);
-        row.erase(std::ranges::unique(row).begin(), row.end());
+        std::sort(row.begin(), row.end());
+        row.erase(std::unique(row.begin(), row.end()), row.end());
     }
     // A part has a corner wherever another meets it, so that the two share each edge whole and cover each pixel once.
     // Its triangles meet at its middle, so that none is flat.
@@ -361,9 +360,9 @@ Footprint FootprintOf(const platform::Bitmap& bitmap, const platform::PixelRect&
                     footprint.corners.push_back((offset + Vec2{x, a.y}) / size);
             };
             if (a.x < b.x) {
-                std::ranges::for_each(row, add);
+                std::for_each(row.begin(), row.end(), add);
             } else {
-                std::ranges::for_each(row | std::views::reverse, add);
+                std::for_each(row.rbegin(), row.rend(), add);
             }
         }
         const auto end = static_cast<int>(footprint.corners.size());
