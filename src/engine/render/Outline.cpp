@@ -337,6 +337,7 @@ Footprint FootprintOf(const platform::Bitmap& bitmap, const platform::PixelRect&
         area >= kWorthCutting * static_cast<float>(seen.width) * static_cast<float>(seen.height)) {
         return footprint;
     }
+    footprint.sparedShare = 1 - (area / (static_cast<float>(seen.width) * static_cast<float>(seen.height)));
     for (std::vector<float>& row : meetings) {
         std::sort(row.begin(), row.end());
         row.erase(std::unique(row.begin(), row.end()), row.end());

@@ -22,6 +22,8 @@ struct Footprint {
     std::vector<Vec2> corners;
     /// Three corners each.
     std::vector<int> triangles;
+    /// What it leaves out of the box of the part of the picture that is seen.
+    float sparedShare = 0;
 };
 
 /// None without an outline, or where it would leave out little of the picture's box.

@@ -45,6 +45,8 @@ constexpr long kFirstBackdropWait = 30;
 /// A backdrop with more holes than this is not weighed.
 constexpr std::size_t kMostHoles = 32;
 constexpr long kLongestBackdropWait = 1200;
+/// What a triangle costs a software renderer to set up, in pixels.
+constexpr float kPixelsPerTriangle = 64;
 /// The pixels of a call that lie under an opaque snapshot drawn after it, at least, for it to be drawn around them in
 /// up to four calls: measured, a few thousand are worth it.
 constexpr long kWorthSplitting = 4000;
@@ -1138,9 +1140,16 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
     const Rect& seen = texture.seen;
     if (seen.IsEmpty()) return;
     const Rect part{area.At({seen.min.x, 1 - seen.max.y}), area.At({seen.max.x, 1 - seen.min.y})};
-    // Where the picture is round, its clear corners change no pixel unless the quad replaces what is under it.
-    if (!texture.footprint || brush.blend == Blend::Replace)
+    // Where the picture is round, its clear corners change no pixel unless the quad replaces what is under it. Its
+    // footprint's triangles cost the renderer more to set up than the pixels that they spare unless it is drawn large.
+    const Transform toPixels = spaceToPixels * brush.transform;
+    const float pixels =
+        std::abs(Cross(toPixels(part.At({1, 0})) - toPixels(part.min), toPixels(part.At({0, 1})) - toPixels(part.min)));
+    if (!texture.footprint || brush.blend == Blend::Replace ||
+        pixels * texture.footprint->sparedShare <
+            static_cast<float>(texture.footprint->triangles.size()) / 3 * kPixelsPerTriangle) {
         return DrawQuad(texture.texture, part, texture.Of(seen), color);
+    }
     BoundVertices();
     // Only its footprint is filled.
     footprintVertices.clear();
@@ -1148,7 +1157,6 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
         footprintVertices.push_back({area.At({fraction.x, 1 - fraction.y}), texture.At(fraction), color});
     }
     DrawTriangles(texture.texture, footprintVertices, texture.footprint->triangles);
-    const Transform toPixels = spaceToPixels * brush.transform;
     const auto pixelOf = [&](const Vec2& fraction) { return toPixels(area.At({fraction.x, 1 - fraction.y})); };
     const std::size_t firstCorner = drawing.corners.size();
     Rect box{pixelOf(texture.outline.front()), pixelOf(texture.outline.front())};
