@@ -679,7 +679,7 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
                 continue;
             }
             isAsItWas = pieces[end].steadyFrames >= submitted - backdrop->frame;
-            if (upper && next == upperFrom) upperAt = end;
+            if (upper && next == backdrop->owners.size() - upper->owners.size()) upperAt = end;
             ++next;
         }
         // One that has settled since, among them or just above them, is left out no longer where it is drawn again.
@@ -762,23 +762,30 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
     backdropWait = isSoon ? std::clamp(backdropWait * 2, kFirstBackdropWait, kLongestBackdropWait) : 0;
     backdropTaken = submitted;
     backdrop = Snapshot{{}, window, renderer.CreateTarget(window.width, window.height), submitted};
+    // The runs of steady pieces from `from` to the backdrop's end, into a picture that keeps whose they are.
+    const auto drawSteady = [&](Snapshot& into, std::size_t from) {
+        for (std::size_t first = from; first < *wanted;) {
+            if (!isSteady(first)) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first + 1;
+            while (end < *wanted && isSteady(end)) ++end;
+            for (std::size_t i = first; i < end; ++i) into.owners.push_back(pieces[i].owner);
+            SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
+            first = end;
+        }
+    };
     renderer.BeginDrawingInto(backdrop->picture);
     renderer.Fill(window, drawing.clearColor);
-    holes.clear();
-    for (std::size_t first = 0; first < *wanted;) {
-        if (!isSteady(first)) {
-            holes.push_back(first++);
-            continue;
-        }
-        std::size_t end = first + 1;
-        while (end < *wanted && isSteady(end)) ++end;
-        for (std::size_t i = first; i < end; ++i) backdrop->owners.push_back(pieces[i].owner);
-        SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
-        first = end;
-    }
+    drawSteady(*backdrop, 0);
     // It is opaque, as it was drawn over the frame's colour, and its cells are those that change.
     renderer.EndDrawingInto(platform::Renderer::ReadBack::No);
     backdropEnd = *wanted;
+    holes.clear();
+    for (std::size_t i = 0; i < backdropEnd; ++i) {
+        if (!isSteady(i)) holes.push_back(i);
+    }
     upperFirst = backdropEnd;
     // What lies over the first of them, as those that a few pieces which change low in the frame reach are drawn
     // again: a searchlight behind a skyline, say.
@@ -786,21 +793,8 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
     while (above < backdropEnd && !isSteady(above)) ++above;
     if (above < backdropEnd) {
         upper = Snapshot{{}, window, renderer.CreateTarget(window.width, window.height), submitted};
-        upperFrom = static_cast<std::size_t>(
-            std::ranges::count_if(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(above),
-                                  [&](const Piece& piece) { return piece.steadyFrames >= kFramesBeforeSnapshot; }));
         renderer.BeginDrawingInto(upper->picture);
-        for (std::size_t first = above; first < backdropEnd;) {
-            if (!isSteady(first)) {
-                ++first;
-                continue;
-            }
-            std::size_t end = first + 1;
-            while (end < backdropEnd && isSteady(end)) ++end;
-            for (std::size_t i = first; i < end; ++i) upper->owners.push_back(pieces[i].owner);
-            SubmitRange(pieces[first].firstIndex, pieces[end - 1].endIndex, window, &window);
-            first = end;
-        }
+        drawSteady(*upper, above);
         upper->MapCells(renderer.EndDrawingInto());
         upperFirst = above;
     }

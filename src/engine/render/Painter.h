@@ -294,9 +294,7 @@ private:
     /// The steady pieces over the first that the backdrop leaves out, up to its end, as though those among them that
     /// change were not there, taken with it: where only those under it change, it stands for all of these.
     std::optional<Snapshot> upper;
-    /// How many of the backdrop's pieces lie under it, and the first of this frame's pieces in it: the backdrop's end
-    /// when there is none.
-    std::size_t upperFrom = 0;
+    /// The first of this frame's pieces in it: the backdrop's end when there is none.
     std::size_t upperFirst = 0;
     /// For each of the backdrop's cells, whether no piece that changes over the upper picture's first reaches it.
     std::vector<std::uint8_t> isUnderUpper;
