@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <ranges>
@@ -98,6 +100,18 @@ platform::PixelRect BoundsOf(std::span<const platform::PixelVertex> vertices, co
     return PixelBounds(box, clip);
 }
 
+/// The parts of `whole` above, below, left and right of `hole`, which lies within it. Some may be empty.
+std::array<platform::PixelRect, 4> Around(const platform::PixelRect& whole, const platform::PixelRect& hole) {
+    const int right = whole.x + whole.width;
+    const int bottom = whole.y + whole.height;
+    const int holeRight = hole.x + hole.width;
+    const int holeBottom = hole.y + hole.height;
+    return {platform::PixelRect{whole.x, whole.y, whole.width, hole.y - whole.y},
+            platform::PixelRect{whole.x, holeBottom, whole.width, bottom - holeBottom},
+            platform::PixelRect{whole.x, hole.y, hole.x - whole.x, hole.height},
+            platform::PixelRect{holeRight, hole.y, right - holeRight, hole.height}};
+}
+
 /// Joins areas that overlap or lie so close that one call costs less than two, and then the pairs that join with
 /// the least added, until there are few enough.
 void JoinAreas(std::vector<platform::PixelRect>& areas) {
@@ -125,6 +139,56 @@ void JoinAreas(std::vector<platform::PixelRect>& areas) {
         areas[best] = Union(areas[best], areas[other]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
     }
+}
+
+/// The runs of a snapshot's cells as rectangles that cover the renderer's tiles, squares of two cells a side, whole
+/// where they can: a software renderer fills a whole tile several times faster than the parts of one. The runs of each
+/// even row of cells are joined with those of the row below where they share columns.
+std::vector<platform::PixelRect> JoinTileRows(const std::vector<platform::PixelRect>& runs) {
+    std::vector<platform::PixelRect> joined;
+    const auto rowOf = [](const platform::PixelRect& run) { return run.y / kCellPixels; };
+    // What of the runs lies outside the spans, which are in order and apart.
+    const auto outside = [&](std::span<const platform::PixelRect> row, const std::vector<std::pair<int, int>>& spans) {
+        for (const platform::PixelRect& run : row) {
+            int left = run.x;
+            const int right = run.x + run.width;
+            for (const auto& [from, to] : spans) {
+                if (to <= left || from >= right) continue;
+                if (from > left) joined.push_back({left, run.y, from - left, run.height});
+                left = std::max(left, to);
+            }
+            if (left < right) joined.push_back({left, run.y, right - left, run.height});
+        }
+    };
+    for (std::size_t first = 0; first < runs.size();) {
+        std::size_t end = first;
+        while (end < runs.size() && rowOf(runs[end]) == rowOf(runs[first])) ++end;
+        std::size_t below = end;
+        while (below < runs.size() && rowOf(runs[below]) == rowOf(runs[first]) + 1) ++below;
+        const std::span<const platform::PixelRect> upper{runs.begin() + static_cast<std::ptrdiff_t>(first),
+                                                         runs.begin() + static_cast<std::ptrdiff_t>(end)};
+        if (rowOf(runs[first]) % 2 != 0 || below == end) {
+            joined.insert(joined.end(), upper.begin(), upper.end());
+            first = end;
+            continue;
+        }
+        const std::span<const platform::PixelRect> lower{runs.begin() + static_cast<std::ptrdiff_t>(end),
+                                                         runs.begin() + static_cast<std::ptrdiff_t>(below)};
+        std::vector<std::pair<int, int>> shared;
+        for (std::size_t a = 0, b = 0; a < upper.size() && b < lower.size();) {
+            const int from = std::max(upper[a].x, lower[b].x);
+            const int to = std::min(upper[a].x + upper[a].width, lower[b].x + lower[b].width);
+            if (from < to) shared.emplace_back(from, to);
+            upper[a].x + upper[a].width < lower[b].x + lower[b].width ? ++a : ++b;
+        }
+        const int top = upper.front().y;
+        const int bottom = lower.front().y + lower.front().height;
+        for (const auto& [from, to] : shared) joined.push_back({from, top, to - from, bottom - top});
+        outside(upper, shared);
+        outside(lower, shared);
+        first = below;
+    }
+    return joined;
 }
 
 }  // namespace
@@ -305,6 +369,10 @@ bool Painter::DrawStaticLayers(std::span<const Stacked> layers) {
         const Vec2 corner = origin + Vec2{chunk.index * kChunkPixels};
         BeginPiece(&chunk);
         DrawQuad(&chunk.texture, {corner, corner + Vec2{kChunkPixels}}, kUpright);
+        if (chunk.texture.IsOpaque()) {
+            piece->opaque = Intersection(
+                {static_cast<int>(corner.x), static_cast<int>(corner.y), kChunkPixels, kChunkPixels}, ClipInPixels());
+        }
         EndPiece();
     }
     return true;
@@ -848,12 +916,7 @@ void Painter::SubmitWithin(const platform::PixelRect& area) {
 
 void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, std::size_t end) {
     const std::vector<Piece>& pieces = drawing.pieces;
-    if (first == 0) {
-        const bool isCovered = !snapshotUses.empty() && snapshotUses.front().first == 0 &&
-                               snapshots[snapshotUses.front().snapshot].picture.IsOpaque() &&
-                               Intersection(snapshots[snapshotUses.front().snapshot].bounds, area) == area;
-        if (!isCovered) renderer.Fill(area, drawing.clearColor);
-    }
+    if (first == 0 && !HidesFrameColor(area, end)) renderer.Fill(area, drawing.clearColor);
     if (first >= end) return;
     // Pieces that lie under the opaque middle of a snapshot drawn after them are drawn only around it.
     const auto submitUnder = [&](std::size_t from, std::size_t to, std::size_t endPiece) {
@@ -873,6 +936,32 @@ void Painter::SubmitPieces(const platform::PixelRect& area, std::size_t first, s
         DrawSnapshot(snapshots[snapshotUses[use].snapshot], use + 1, std::span{&area, 1});
     }
     submitUnder(next, pieces[end - 1].endIndex, end);
+}
+
+bool Painter::HidesFrameColor(const platform::PixelRect& area, std::size_t end) const {
+    if (!snapshotUses.empty() && snapshotUses.front().first == 0 && snapshotUses.front().end <= end) {
+        const Snapshot& first = snapshots[snapshotUses.front().snapshot];
+        return first.picture.IsOpaque() && Intersection(first.bounds, area) == area;
+    }
+    // The parts of the area that the opaque pieces at the bottom of the frame leave uncovered.
+    std::vector<platform::PixelRect> open{area};
+    std::vector<platform::PixelRect> left;
+    for (const Piece& piece : std::span{drawing.pieces}.first(std::min(end, drawing.pieces.size()))) {
+        if (open.empty() || IsEmpty(piece.opaque)) break;
+        left.clear();
+        for (const platform::PixelRect& part : open) {
+            const platform::PixelRect covered = Intersection(part, piece.opaque);
+            if (IsEmpty(covered)) {
+                left.push_back(part);
+                continue;
+            }
+            for (const platform::PixelRect& around : Around(part, covered)) {
+                if (!IsEmpty(around)) left.push_back(around);
+            }
+        }
+        std::swap(open, left);
+    }
+    return open.empty();
 }
 
 std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
@@ -974,7 +1063,7 @@ void Painter::DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::
         cellIndices.clear();
         for (const platform::PixelRect& area : areas) {
             for (const platform::PixelRect& run :
-                 CellRuns(snapshot, cover, Intersection(bounds, area), false, laterUse)) {
+                 JoinTileRows(CellRuns(snapshot, cover, Intersection(bounds, area), false, laterUse))) {
                 const auto first = static_cast<int>(cellVertices.size());
                 const auto left = static_cast<float>(run.x);
                 const auto top = static_cast<float>(run.y);
@@ -1091,24 +1180,36 @@ void Painter::SubmitRange(std::size_t first, std::size_t end, const platform::Pi
         // Where much of it lies under what is hidden, it is drawn around that, which takes three calls more.
         const platform::PixelRect under = Intersection(Intersection(batch.bounds, clip), hidden);
         if (Area(under) < kWorthSplitting) {
-            renderer.SetClip(clip);
-            renderer.Draw(batch.texture, batch.blend, shape, corners);
+            DrawWithin(clip, batch, shape, corners);
             continue;
         }
-        const int right = clip.x + clip.width;
-        const int bottom = clip.y + clip.height;
-        const int underRight = under.x + under.width;
-        const int underBottom = under.y + under.height;
-        for (const platform::PixelRect& around :
-             {platform::PixelRect{clip.x, clip.y, clip.width, under.y - clip.y},
-              platform::PixelRect{clip.x, underBottom, clip.width, bottom - underBottom},
-              platform::PixelRect{clip.x, under.y, under.x - clip.x, under.height},
-              platform::PixelRect{underRight, under.y, right - underRight, under.height}}) {
-            if (IsEmpty(around)) continue;
-            renderer.SetClip(around);
-            renderer.Draw(batch.texture, batch.blend, shape, corners);
+        for (const platform::PixelRect& around : Around(clip, under)) {
+            if (!IsEmpty(around)) DrawWithin(around, batch, shape, corners);
         }
     }
+}
+
+void Painter::DrawWithin(const platform::PixelRect& clip, const Batch& batch,
+                         std::span<const platform::PixelVertex> shape, std::span<const int> corners) {
+    // A triangle whose box ends at the clip's edge covers no pixel's middle within it.
+    const auto left = static_cast<float>(clip.x);
+    const auto top = static_cast<float>(clip.y);
+    const auto right = static_cast<float>(clip.x + clip.width);
+    const auto bottom = static_cast<float>(clip.y + clip.height);
+    reaching.clear();
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const platform::PixelVertex& a = shape[static_cast<std::size_t>(corners[i])];
+        const platform::PixelVertex& b = shape[static_cast<std::size_t>(corners[i + 1])];
+        const platform::PixelVertex& c = shape[static_cast<std::size_t>(corners[i + 2])];
+        if (std::max({a.x, b.x, c.x}) > left && std::min({a.x, b.x, c.x}) < right && std::max({a.y, b.y, c.y}) > top &&
+            std::min({a.y, b.y, c.y}) < bottom) {
+            reaching.insert(reaching.end(), corners.begin() + static_cast<std::ptrdiff_t>(i),
+                            corners.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+    }
+    if (reaching.empty()) return;
+    renderer.SetClip(clip);
+    renderer.Draw(batch.texture, batch.blend, shape, reaching);
 }
 
 void Painter::SubmitBatches(std::size_t first) {

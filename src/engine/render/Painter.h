@@ -118,6 +118,9 @@ private:
         /// Where it is one picture with an outline, that outline in the window's pixels, in `corners`.
         std::size_t firstCorner = 0;
         std::size_t endCorner = 0;
+        /// What of the window it fills with opaque pixels of its own: a chunk of the static layers that holds no clear
+        /// pixel fills its square.
+        platform::PixelRect opaque{};
     };
 
     /// A run of pieces that have been drawn the same for a while, drawn once into a picture of their own that then
@@ -222,6 +225,8 @@ private:
     void SubmitWithin(const platform::PixelRect& area);
     /// Pieces `first` to `end` within `area`, over what was there, or over the frame's colour from the first.
     void SubmitPieces(const platform::PixelRect& area, std::size_t first, std::size_t end);
+    /// Whether what the frame draws first, up to piece `end`, hides its colour throughout the area.
+    bool HidesFrameColor(const platform::PixelRect& area, std::size_t end) const;
     /// The cells of a snapshot that hold something and that no opaque cell of the snapshots used from `laterUse` on
     /// hides, within the areas, which do not overlap.
     void DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::span<const platform::PixelRect> areas);
@@ -239,6 +244,10 @@ private:
     void SubmitRange(std::size_t first, std::size_t end, const platform::PixelRect& area,
                      const platform::PixelRect* into = nullptr, const platform::PixelRect& hidden = {});
     void SubmitBatches(std::size_t first);
+    /// Gives the renderer only the triangles that reach into the clip: it would shade none of the others' pixels, but
+    /// it would still set them up, which a software renderer pays for.
+    void DrawWithin(const platform::PixelRect& clip, const Batch& batch, std::span<const platform::PixelVertex> shape,
+                    std::span<const int> corners);
     void DrawSliced(Sprite sprite, const Rect& area, Color color);
     void SetClip(const Rect& screenArea);
     void Flush();
@@ -303,6 +312,8 @@ private:
     long backdropWait = 0;
     /// The vertices of a batch as they are drawn into a snapshot.
     std::vector<platform::PixelVertex> moved;
+    /// The corners of the triangles of a call that reach into its clip.
+    std::vector<int> reaching;
     /// The cells of a snapshot that are drawn, as quads.
     std::vector<platform::PixelVertex> cellVertices;
     std::vector<int> cellIndices;

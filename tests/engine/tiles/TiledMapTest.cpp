@@ -228,6 +228,50 @@ TEST_F(TiledMap, TwoRunsOfLayersInOneFrameAreBothDrawn) {
     }
 }
 
+// Where the chunks of the static layers are opaque the frame's colour need not be laid under them, but beside them it
+// must: a picture that moves across the edge of a map leaves nothing behind.
+TEST(TiledMapDrawing, APictureThatMovesOffAMapLeavesNothingBehind) {
+    // Flags two cells wide in every other column fill the map, over which lies a layer with nothing in it.
+    std::string floor;
+    std::string top;
+    for (int cell = 0; cell < 12 * 7; ++cell) {
+        floor += std::string(cell ? "," : "") + (cell % 2 == 0 ? "1" : "0");
+        top += std::string(cell ? "," : "") + "0";
+    }
+    const auto build = [&](TestEngine& app) {
+        app.folder.Write("assets/tilesets/plain.tsx",
+                         R"(<tileset><tile id="0"><image source="../art/test/flag.svg"/></tile></tileset>)");
+        app.folder.Write("assets/levels/Levels/Level_1.tmx",
+                         R"(<map orientation="orthogonal" width="12" height="7" tilewidth="64" tileheight="64">
+            <tileset firstgid="1" source="../../tilesets/plain.tsx"/>)"
+                         R"(<layer name="floor"><data encoding="csv">)" +
+                             floor + R"(</data></layer><layer name="top"><data encoding="csv">)" + top +
+                             "</data></layer></map>");
+        Template{"Levels/Level_1"}.Create();
+        return &app.Create(R"(<image sprite="kit/solid" order="2" pos="0.4 1.5" size="1.2"/>)");
+    };
+    const std::vector<Vec2> steps{{-0.3f, 1.5f}, {1.5f, 3.4f}, {1.6f, 4.2f}, {2.5f, 2}, {0.2f, 0.1f}};
+    std::vector<platform::Bitmap> drawnOver;
+    {
+        TestEngine app;
+        Object* spot = build(app);
+        app.Capture();
+        for (const Vec2& step : steps) {
+            spot->SetPosition(step);
+            drawnOver.push_back(app.CaptureAsDrawn());
+        }
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        TestEngine app;
+        build(app)->SetPosition(steps[step]);
+        const platform::Bitmap whole = app.Capture();
+        EXPECT_TRUE(std::ranges::equal(
+            whole.pixels, drawnOver[step].pixels,
+            [](platform::Pixel a, platform::Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+            << "step " << step;
+    }
+}
+
 // The pictures of a tileset are looked for in every source, beside the game's own.
 TEST_F(TiledMap, ATilesPictureMustBeThere) {
     app.folder.Write("assets/art/test/own.svg", R"(<svg width="8" height="8"/>)");
