@@ -734,7 +734,10 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
             }
         }
     };
-    const bool mayTake = !backdropTaken || submitted >= *backdropTaken + backdropWait;
+    // A frame that has just taken a snapshot leaves the backdrop to the next, as taking either costs it much.
+    const bool mayTake =
+        (!backdropTaken || submitted >= *backdropTaken + backdropWait) &&
+        std::ranges::none_of(snapshots, [&](const Snapshot& taken) { return taken.frame == submitted; });
     std::vector<std::size_t> holes;
     if (backdrop && backdrop->bounds == window) {
         std::size_t next = 0;
