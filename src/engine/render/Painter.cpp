@@ -656,7 +656,10 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         use.snapshot = kept.size() - 1;
     }
     snapshots = std::move(kept);
-    if (!wanted || snapshots.size() >= kMostSnapshots) return;
+    // A frame in which all has changed, as when the view scrolls, tells nothing of what will stay.
+    const platform::PixelSize size = renderer.OutputSize();
+    const bool isAllChanged = areas.size() == 1 && areas.front() == platform::PixelRect{0, 0, size.width, size.height};
+    if (!wanted || snapshots.size() >= kMostSnapshots || isAllChanged) return;
     const auto [first, end] = *wanted;
     const platform::PixelRect bounds = boundsOf(first, end);
     Snapshot& taken =
@@ -734,10 +737,12 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
             }
         }
     };
-    // A frame that has just taken a snapshot leaves the backdrop to the next, as taking either costs it much.
+    // A frame that has just taken a snapshot leaves the backdrop to the next, as taking either costs it much, and one
+    // in which all has changed tells nothing of what will stay.
     const bool mayTake =
         (!backdropTaken || submitted >= *backdropTaken + backdropWait) &&
-        std::ranges::none_of(snapshots, [&](const Snapshot& taken) { return taken.frame == submitted; });
+        std::ranges::none_of(snapshots, [&](const Snapshot& taken) { return taken.frame == submitted; }) &&
+        !(areas.size() == 1 && areas.front() == window);
     std::vector<std::size_t> holes;
     if (backdrop && backdrop->bounds == window) {
         std::size_t next = 0;
