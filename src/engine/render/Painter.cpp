@@ -460,6 +460,7 @@ std::span<const platform::PixelRect> Painter::SubmitChanges(bool evenIfSame) {
     const platform::PixelSize size = renderer.OutputSize();
     const platform::PixelRect window{0, 0, size.width, size.height};
     changed = isShown && shownSize == size ? ChangedAreas(window) : std::vector{window};
+    isAllChanged = changed.size() == 1 && changed.front() == window;
     // A window that has been swapped holds nothing that can be built on.
     if (!renderer.KeepsFrames() && (evenIfSame || !changed.empty())) changed = {window};
     UseSnapshots(changed);
@@ -656,9 +657,6 @@ void Painter::UseSnapshots(std::span<const platform::PixelRect> areas) {
         use.snapshot = kept.size() - 1;
     }
     snapshots = std::move(kept);
-    // A frame in which all has changed, as when the view scrolls, tells nothing of what will stay.
-    const platform::PixelSize size = renderer.OutputSize();
-    const bool isAllChanged = areas.size() == 1 && areas.front() == platform::PixelRect{0, 0, size.width, size.height};
     if (!wanted || snapshots.size() >= kMostSnapshots || isAllChanged) return;
     const auto [first, end] = *wanted;
     const platform::PixelRect bounds = boundsOf(first, end);
@@ -742,7 +740,7 @@ void Painter::UseBackdrop(std::span<const platform::PixelRect> areas) {
     const bool mayTake =
         (!backdropTaken || submitted >= *backdropTaken + backdropWait) &&
         std::ranges::none_of(snapshots, [&](const Snapshot& taken) { return taken.frame == submitted; }) &&
-        !(areas.size() == 1 && areas.front() == window);
+        !isAllChanged;
     std::vector<std::size_t> holes;
     if (backdrop && backdrop->bounds == window) {
         std::size_t next = 0;

@@ -289,6 +289,9 @@ private:
     platform::PixelSize shownSize;
     /// What `DrawScene` gave last.
     std::vector<platform::PixelRect> changed;
+    /// Whether all of this frame may differ from the last, as when the view scrolls, which tells nothing of what will
+    /// stay: no snapshot nor backdrop is taken then. A window that keeps no frames is drawn whole all the same.
+    bool isAllChanged = false;
     /// The frames submitted.
     long submitted = 0;
     std::vector<Snapshot> snapshots;
