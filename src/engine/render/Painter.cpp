@@ -971,8 +971,7 @@ bool Painter::HidesFrameColor(const platform::PixelRect& area, std::size_t end) 
 }
 
 std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
-                                                   const platform::PixelRect& area, bool joinsRows,
-                                                   std::size_t laterUse) const {
+                                                   const platform::PixelRect& area, std::size_t laterUse) const {
     using Cover = Snapshot::Cover;
     std::vector<platform::PixelRect> runs;
     const platform::PixelRect& bounds = snapshot.bounds;
@@ -991,7 +990,6 @@ std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Sna
     const glm::ivec2 low{clip.x / kCellPixels, clip.y / kCellPixels};
     const glm::ivec2 high{(clip.x + clip.width - 1) / kCellPixels, (clip.y + clip.height - 1) / kCellPixels};
     for (int y = low.y; y <= high.y; ++y) {
-        const std::size_t rowStart = runs.size();
         std::optional<platform::PixelRect> run;
         const auto endRun = [&] {
             if (run) runs.push_back(*run);
@@ -1006,22 +1004,6 @@ std::vector<platform::PixelRect> Painter::CellRuns(const Snapshot& snapshot, Sna
             run = run ? Union(*run, part) : part;
         }
         endRun();
-        // A run just below one as wide grows that one.
-        if (!joinsRows) continue;
-        for (std::size_t i = rowStart; i < runs.size();) {
-            const auto above = std::ranges::find_if(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                                                    [&](const platform::PixelRect& earlier) {
-                                                        return earlier.x == runs[i].x &&
-                                                               earlier.width == runs[i].width &&
-                                                               earlier.y + earlier.height == runs[i].y;
-                                                    });
-            if (above == runs.begin() + static_cast<std::ptrdiff_t>(rowStart)) {
-                ++i;
-                continue;
-            }
-            above->height += runs[i].height;
-            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i));
-        }
     }
     return runs;
 }
@@ -1069,7 +1051,7 @@ void Painter::DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::
         cellIndices.clear();
         for (const platform::PixelRect& area : areas) {
             for (const platform::PixelRect& run :
-                 JoinTileRows(CellRuns(snapshot, cover, Intersection(bounds, area), false, laterUse))) {
+                 JoinTileRows(CellRuns(snapshot, cover, Intersection(bounds, area), laterUse))) {
                 const auto first = static_cast<int>(cellVertices.size());
                 const auto left = static_cast<float>(run.x);
                 const auto top = static_cast<float>(run.y);

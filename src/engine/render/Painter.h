@@ -230,12 +230,10 @@ private:
     /// The cells of a snapshot that hold something and that no opaque cell of the snapshots used from `laterUse` on
     /// hides, within the areas, which do not overlap.
     void DrawSnapshot(const Snapshot& snapshot, std::size_t laterUse, std::span<const platform::PixelRect> areas);
-    /// The parts of `area` that are cells of the snapshot with this cover, each row's runs of them, or those runs
-    /// joined down the rows where they are as wide. Those of the snapshots used from `laterUse` on that are opaque
-    /// hide any but clear ones.
+    /// The parts of `area` that are cells of the snapshot with this cover, each row's runs of them, in order. Those of
+    /// the snapshots used from `laterUse` on that are opaque hide any but clear ones.
     std::vector<platform::PixelRect> CellRuns(const Snapshot& snapshot, Snapshot::Cover cover,
-                                              const platform::PixelRect& area, bool joinsRows,
-                                              std::size_t laterUse = -1) const;
+                                              const platform::PixelRect& area, std::size_t laterUse) const;
     /// The parts of `area` that are the window's cells that are wanted, each row's runs of them.
     std::vector<platform::PixelRect> CellRunsWhere(const platform::PixelRect& area,
                                                    const std::function<bool(glm::ivec2)>& isWanted) const;
