@@ -897,12 +897,12 @@ void Painter::SubmitWithin(const platform::PixelRect& area) {
         SubmitPieces(part, 0, upperFirst);
         DrawSnapshot(*upper, later, std::span{&part, 1});
     }
+    // The parts hold whole cells of the area, whose middles may lie outside it at its edge.
     const auto isInPart = [&](glm::ivec2 cell) {
-        const glm::ivec2 middle = (cell * kCellPixels) + (kCellPixels / 2);
-        return std::ranges::any_of(under, [&](const platform::PixelRect& part) {
-            return middle.x >= part.x && middle.x < part.x + part.width && middle.y >= part.y &&
-                   middle.y < part.y + part.height;
-        });
+        const platform::PixelRect seen =
+            Intersection({cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels}, area);
+        return std::ranges::any_of(under,
+                                   [&](const platform::PixelRect& part) { return !IsEmpty(Intersection(part, seen)); });
     };
     if (upper) {
         DrawSnapshot(*upper, later, CellRunsWhere(area, [&](glm::ivec2 cell) {
