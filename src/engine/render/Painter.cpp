@@ -119,7 +119,9 @@ void JoinAreas(std::vector<platform::PixelRect>& areas) {
         return Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]) +
                Area(Intersection(areas[i], areas[j]));
     };
-    constexpr long kWorthACall = 40000;
+    // Set by timing frames in a level and at home: a second area costs about as much as this many pixels, in the calls
+    // that its batches take again and in the renderer's tiles that its edges cut.
+    constexpr long kWorthACall = 15000;
     for (;;) {
         std::size_t best = 0;
         std::size_t other = 0;
