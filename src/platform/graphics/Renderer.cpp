@@ -66,6 +66,34 @@ std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
     };
 }
 
+// Mesa's software renderer copies rectangles of a picture into the window row by row, by a path of its own that is
+// faster than its shaders, where a tile of the window holds nothing else and the picture's pixels are stored blue
+// first, as the window's are. But Mesa stores a texture of a sized format, which is all that SDL asks for, red first
+// whatever the order of the pixels handed to it. So a picture that is drawn into, to be copied, is stored again without
+// a size, which keeps the order given.
+std::function<void(SDL_Texture*, int, int)> BlueFirstStorer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0) return {};
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(find("glGetString"));
+    using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+    const auto texImage = reinterpret_cast<TexImage>(find("glTexImage2D"));
+    if (!getString || !texImage) return {};
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
+    if (!name || !SDL_strstr(name, "llvmpipe")) return {};
+    return [=](SDL_Texture* texture, int width, int height) {
+        constexpr unsigned kTexture2d = 0x0DE1;
+        constexpr unsigned kRgba = 0x1908;
+        constexpr unsigned kBgra = 0x80E1;
+        constexpr unsigned kReversed8888 = 0x8367;
+        float scale[2];
+        if (SDL_GL_BindTexture(texture, &scale[0], &scale[1]) != 0) return;
+        texImage(kTexture2d, 0, kRgba, width, height, 0, kBgra, kReversed8888, nullptr);
+        SDL_GL_UnbindTexture(texture);
+    };
+}
+
 }  // namespace
 
 void SuitSoftwareRendererTo(PixelSize window) {
@@ -112,6 +140,7 @@ Renderer::Renderer(Window& window) {
 
     // Nothing is swapped out of a window that is not shown, or that is only ever copied into.
     copyToWindow = CopierToWindow(renderer);
+    storeBlueFirst = BlueFirstStorer(renderer);
     const char* const driver = SDL_GetCurrentVideoDriver();
     keepsFrames = copyToWindow || (driver && SDL_strcmp(driver, "offscreen") == 0);
     Log::Debug("The window {} its frames", keepsFrames ? "keeps" : "does not keep");
@@ -161,12 +190,15 @@ Texture Renderer::CreateTarget(int width, int height) {
 Texture Renderer::Create(int width, int height, bool isTarget) {
     Texture created;
     const int access = isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    created.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    const bool isBlueFirst = isTarget && storeBlueFirst;
+    created.texture.reset(SDL_CreateTexture(renderer, isBlueFirst ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                            access, width, height));
     if (!created) {
         throw StartupError(std::string{isTarget ? "the display cannot draw into a picture: "
                                                 : "a picture cannot be handed to the display: "} +
                            SDL_GetError());
     }
+    if (isBlueFirst) storeBlueFirst(created.texture.get(), width, height);
     created.width = width;
     created.height = height;
     created.Touch();

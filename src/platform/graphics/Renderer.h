@@ -129,6 +129,8 @@ private:
     /// Copies a part of what has been drawn into the window, leaving what was drawn as it is; for a software renderer
     /// under X, whose window is then never swapped.
     std::function<void(PixelRect)> copyToWindow;
+    /// Stores a texture that is drawn into as the window stores its pixels, where that lets it be copied faster.
+    std::function<void(SDL_Texture*, int, int)> storeBlueFirst;
 };
 
 }  // namespace platform
