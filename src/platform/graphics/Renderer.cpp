@@ -26,34 +26,38 @@ bool IsAllOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+// The name that OpenGL gives itself under SDL's renderer, as "llvmpipe (LLVM 15.0.6, 256 bits)": none when SDL draws by
+// other means.
+const char* OpenGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0) return nullptr;
+    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kRendererName = 0x1F01;
+    return getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+}
+
 // Under X, Mesa's software renderer can copy a part of what has been drawn into the window and leave the drawing as it
 // was, where a swap leaves it undefined. A graphics card draws the whole window too fast for this to matter, and swaps.
 std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
     const char* const driver = SDL_GetCurrentVideoDriver();
-    if (!driver || SDL_strcmp(driver, "x11") != 0 || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        SDL_strcmp(info.name, "opengl") != 0) {
-        return {};
-    }
+    const char* const name = OpenGlRendererName(renderer);
+    if (!driver || SDL_strcmp(driver, "x11") != 0 || !name) return {};
     // GLX's own types are left opaque, as its header would bring in all of Xlib.
     using Display = void;
     using Drawable = unsigned long;
     const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(find("glGetString"));
     const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
     const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
     const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
     const auto queryContext = reinterpret_cast<int (*)(Display*, void*, int, int*)>(find("glXQueryContext"));
     const auto extensions = reinterpret_cast<const char* (*)(Display*, int)>(find("glXQueryExtensionsString"));
     const auto copy = reinterpret_cast<void (*)(Display*, Drawable, int, int, int, int)>(find("glXCopySubBufferMESA"));
-    if (!getString || !currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !copy ||
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions || !copy ||
         !currentDisplay() || !currentDrawable()) {
         return {};
     }
-    constexpr unsigned kRendererName = 0x1F01;
     constexpr int kScreen = 0x800C;
-    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
-    const bool isSoftware = name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+    const bool isSoftware = SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
     int screen = 0;
     queryContext(currentDisplay(), currentContext(), kScreen, &screen);
     const char* const found = extensions(currentDisplay(), screen);
@@ -72,16 +76,10 @@ std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
 // whatever the order of the pixels handed to it. So a picture that is drawn into, to be copied, is stored again without
 // a size, which keeps the order given.
 std::function<void(SDL_Texture*, int, int)> BlueFirstStorer(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0) return {};
-    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    const auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(find("glGetString"));
+    const char* const name = OpenGlRendererName(renderer);
     using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
-    const auto texImage = reinterpret_cast<TexImage>(find("glTexImage2D"));
-    if (!getString || !texImage) return {};
-    constexpr unsigned kRendererName = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(getString(kRendererName));
-    if (!name || !SDL_strstr(name, "llvmpipe")) return {};
+    const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    if (!name || !SDL_strstr(name, "llvmpipe") || !texImage) return {};
     return [=](SDL_Texture* texture, int width, int height) {
         constexpr unsigned kTexture2d = 0x0DE1;
         constexpr unsigned kRgba = 0x1908;
