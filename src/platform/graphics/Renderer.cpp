@@ -139,6 +139,8 @@ Renderer::Renderer(Window& window) {
     // Nothing is swapped out of a window that is not shown, or that is only ever copied into.
     copyToWindow = CopierToWindow(renderer);
     storeBlueFirst = BlueFirstStorer(renderer);
+    const char* const name = OpenGlRendererName(renderer);
+    waitsBeforeDrawingInto = name && SDL_strstr(name, "llvmpipe");
     const char* const driver = SDL_GetCurrentVideoDriver();
     keepsFrames = copyToWindow || (driver && SDL_strcmp(driver, "offscreen") == 0);
     Log::Debug("The window {} its frames", keepsFrames ? "keeps" : "does not keep");
@@ -203,10 +205,18 @@ Texture Renderer::Create(int width, int height, bool isTarget) {
     return created;
 }
 
+// Mesa's software renderer gathers draws into scenes, and begins each scene in the first of its scenes that is idle. A
+// scene holds on to the picture that it drew into until it is begun again, and Mesa waits for all that it has been
+// given before any draw from a picture that a scene it holds may still draw into. A picture drawn in a second scene,
+// while the first was busy with the frame, stayed held there for good, as the first was always idle again in time:
+// every frame that drew from it then waited halfway, at home for a snapshot and in a level for a chunk of its tiles.
+// Waiting here, before the picture's first draw, lets it be drawn in the first scene, which the next frame begins
+// again.
 void Renderer::BeginDrawingInto(Texture& texture) {
     target = &texture;
     texture.Touch();
     SDL_SetRenderTarget(renderer, texture.texture.get());
+    if (waitsBeforeDrawingInto) Finish();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer);

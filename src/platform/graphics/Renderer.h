@@ -131,6 +131,9 @@ private:
     std::function<void(PixelRect)> copyToWindow;
     /// Stores a texture that is drawn into as the window stores its pixels, where that lets it be copied faster.
     std::function<void(SDL_Texture*, int, int)> storeBlueFirst;
+    /// Whether what has been given the renderer is waited for before a texture is drawn into, for Mesa's software
+    /// renderer, as told at `BeginDrawingInto`.
+    bool waitsBeforeDrawingInto = false;
 };
 
 }  // namespace platform
