@@ -36,16 +36,18 @@ const char* OpenGlRendererName(SDL_Renderer* renderer) {
     return getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
 }
 
+// Mesa's software renderer, which draws with the processors.
+bool IsLlvmpipe(const char* name) { return name && SDL_strstr(name, "llvmpipe"); }
+
 // Under X, Mesa's software renderer can copy a part of what has been drawn into the window and leave the drawing as it
 // was, where a swap leaves it undefined. A graphics card draws the whole window too fast for this to matter, and swaps.
-std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
+std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer, const char* name) {
     const char* const driver = SDL_GetCurrentVideoDriver();
-    const char* const name = OpenGlRendererName(renderer);
     if (!driver || SDL_strcmp(driver, "x11") != 0 || !name) return {};
     // GLX's own types are left opaque, as its header would bring in all of Xlib.
     using Display = void;
     using Drawable = unsigned long;
-    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto find = [](const char* symbol) { return SDL_GL_GetProcAddress(symbol); };
     const auto currentDisplay = reinterpret_cast<Display* (*)()>(find("glXGetCurrentDisplay"));
     const auto currentDrawable = reinterpret_cast<Drawable (*)()>(find("glXGetCurrentDrawable"));
     const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
@@ -57,7 +59,7 @@ std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
         return {};
     }
     constexpr int kScreen = 0x800C;
-    const bool isSoftware = SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
+    const bool isSoftware = IsLlvmpipe(name) || SDL_strstr(name, "softpipe");
     int screen = 0;
     queryContext(currentDisplay(), currentContext(), kScreen, &screen);
     const char* const found = extensions(currentDisplay(), screen);
@@ -75,11 +77,10 @@ std::function<void(PixelRect)> CopierToWindow(SDL_Renderer* renderer) {
 // first, as the window's are. But Mesa stores a texture of a sized format, which is all that SDL asks for, red first
 // whatever the order of the pixels handed to it. So a picture that is drawn into, to be copied, is stored again without
 // a size, which keeps the order given.
-std::function<void(SDL_Texture*, int, int)> BlueFirstStorer(SDL_Renderer* renderer) {
-    const char* const name = OpenGlRendererName(renderer);
+std::function<void(SDL_Texture*, int, int)> BlueFirstStorer(const char* name) {
     using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
     const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
-    if (!name || !SDL_strstr(name, "llvmpipe") || !texImage) return {};
+    if (!IsLlvmpipe(name) || !texImage) return {};
     return [=](SDL_Texture* texture, int width, int height) {
         constexpr unsigned kTexture2d = 0x0DE1;
         constexpr unsigned kRgba = 0x1908;
@@ -137,10 +138,10 @@ Renderer::Renderer(Window& window) {
     if (!canDrawInto) Log::Debug("The display cannot draw into pictures ({})", SDL_GetError());
 
     // Nothing is swapped out of a window that is not shown, or that is only ever copied into.
-    copyToWindow = CopierToWindow(renderer);
-    storeBlueFirst = BlueFirstStorer(renderer);
     const char* const name = OpenGlRendererName(renderer);
-    waitsBeforeDrawingInto = name && SDL_strstr(name, "llvmpipe");
+    copyToWindow = CopierToWindow(renderer, name);
+    storeBlueFirst = BlueFirstStorer(name);
+    waitsBeforeDrawingInto = IsLlvmpipe(name);
     const char* const driver = SDL_GetCurrentVideoDriver();
     keepsFrames = copyToWindow || (driver && SDL_strcmp(driver, "offscreen") == 0);
     Log::Debug("The window {} its frames", keepsFrames ? "keeps" : "does not keep");
